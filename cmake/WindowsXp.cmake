@@ -31,3 +31,6 @@ _norvane_executables_below(${CMAKE_SOURCE_DIR} _norvane_executables)
 foreach(t IN LISTS _norvane_executables)
   target_link_libraries(${t} PRIVATE norvane_xp_tick_count)
 endforeach()
+
+norvane_add_test(NAME xp_tick_count_test SOURCES ${CMAKE_SOURCE_DIR}/common/win32/tests/XpTickCountTest.cpp
+                 LIBS norvane_xp_tick_count)
