@@ -3,7 +3,8 @@
 # thread runtime imports GetTickCount64, which XP lacks: every executable of
 # the 32-bit build gets common/win32/XpTickCount.c, which stands in for that
 # import. tools/check-pe fails the build checks on any import XP does not have.
-# Included at the end of the top-level CMakeLists, after every target exists.
+# Included at the end of the top-level CMakeLists, after every target exists;
+# executables link with the keyword form (target_link_libraries(t PRIVATE ...)).
 if(NOT WIN32 OR NOT CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
   return()
 endif()
