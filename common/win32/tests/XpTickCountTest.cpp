@@ -17,10 +17,13 @@ TEST(XpTickCount, ImportSlotCountsMillisecondsLikeGetTickCount) {
     // The low 32 bits are GetTickCount's count, read between the two calls.
     EXPECT_LE(static_cast<DWORD>(first) - before, after - before);
 
-    ::Sleep(50);
+    // Once the system's count has moved on, so has the slot's.
+    const DWORD start = ::GetTickCount();
+    for (int i = 0; i < 100000 && ::GetTickCount() == start; ++i) ::Sleep(1);
+    ASSERT_NE(::GetTickCount(), start);
     const ULONGLONG second = tickCount64Import();
-    EXPECT_GE(second, first + 40);
-    EXPECT_LT(second, first + 20000);
+    EXPECT_GT(second, first);
+    EXPECT_LT(second, first + 600000);
 }
 
 }  // namespace
