@@ -47,11 +47,12 @@ endfunction()
 # Every Windows executable of the build is of the build's machine and needs
 # no mingw runtime DLL beside it.
 if(WIN32)
+  # The 32-bit programs also load on Windows XP (see WindowsXp.cmake).
   if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
-    set(_pe_kind "PE32 executable")
+    set(_pe_kind "PE32 executable" "Intel 80386" "${NORVANE_MINGW_TRIPLE}" xp)
   else()
-    set(_pe_kind "PE32+ executable")
+    set(_pe_kind "PE32+ executable" "x86-64" "${NORVANE_MINGW_TRIPLE}")
   endif()
   add_test(NAME windows_executables_are_static
-           COMMAND "${CMAKE_SOURCE_DIR}/tools/check-pe" "${CMAKE_BINARY_DIR}" "${_pe_kind}" "${NORVANE_MINGW_TRIPLE}")
+           COMMAND "${CMAKE_SOURCE_DIR}/tools/check-pe" "${CMAKE_BINARY_DIR}" ${_pe_kind})
 endif()

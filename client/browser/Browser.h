@@ -26,8 +26,9 @@ public:
     // Pixel rectangle in the parent window's client area.
     virtual void setBounds(const RECT& bounds) = 0;
     // Delivers the control's window-closing event to the event sink through
-    // IDispatch::Invoke, exactly as the control raises it.
-    virtual void deliverWindowClosing() = 0;
+    // IDispatch::Invoke, exactly as the control raises it, with the given
+    // cancel flag. Returns the flag as the sink left it.
+    virtual bool deliverWindowClosing(bool cancel = false) = 0;
 };
 
 // The system's WebBrowser control, in-place active in the parent window;

@@ -193,10 +193,10 @@ public:
             inPlace->SetObjectRects(&bounds, &bounds);
     }
 
-    void deliverWindowClosing() override {
+    bool deliverWindowClosing(bool cancelled) override {
         // Arguments in reverse order, as the control passes them: Cancel by
         // reference, then IsChildWindow.
-        VARIANT_BOOL cancel = VARIANT_FALSE;
+        VARIANT_BOOL cancel = cancelled ? VARIANT_TRUE : VARIANT_FALSE;
         VARIANTARG args[2];
         ::VariantInit(&args[0]);
         ::VariantInit(&args[1]);
@@ -208,6 +208,7 @@ public:
         static_cast<IDispatch*>(site_.get())
             ->Invoke(DISPID_WINDOWCLOSING, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, nullptr,
                      nullptr, nullptr);
+        return cancel != VARIANT_FALSE;
     }
 
 private:

@@ -137,6 +137,64 @@ TEST(AdminPageCatalogue, GroupsHoldTheirListsWithIconNumbers) {
     EXPECT_EQ(AdminPageCatalogue::entry("mnuZhiKu")->caption, "至酷个性");
 }
 
+// Every navigation group, one line per group and per list item: icon
+// number, text and entry. A mistyped item text or a wrong entry shows up here.
+TEST(AdminPageCatalogue, GroupListsHoldEveryItemTextAndEntryInOrder) {
+    std::ostringstream got;
+    for (int g = 0; g < kGroupCount; ++g) {
+        got << g << " " << AdminPageCatalogue::groupCaption(g) << "\n";
+        for (const GroupItem& item : AdminPageCatalogue::groupItems(g))
+            got << "  " << item.icon << " " << item.text << " " << item.key << "\n";
+    }
+    const char* expected =
+        "0 网站基本配置\n"
+        "  1 公司资料 mnuCompany\n"
+        "  2 网站资料 mnuWangZhang\n"
+        "1 网站模版管理\n"
+        "  1 皮毛模板 mnuPiMao\n"
+        "  2 致酷个性 mnuZhiKu\n"
+        "  3 个性创意 mnuGeXing\n"
+        "  4 灿烂辉煌 mnuCanLan\n"
+        "  5 广阔天地 mnuGuangKuo\n"
+        "  6 综合通用 mnuZongHe\n"
+        "  7 浪漫之旅 mnuLanMan\n"
+        "  8 温馨桔黄 mnuWenXin\n"
+        "  9 人物封面 mnuRenWu\n"
+        "  10 绿色环保 mnuLuse\n"
+        "  11 物品展示 mnuWuPin\n"
+        "  12 科技风采 mnusiance\n"
+        "  13 蓝色世界 mnuBlue\n"
+        "  14 简洁直观 mnuJianJie\n"
+        "  15 幻想未来 mnuHuanXiang\n"
+        "  16 休闲娱乐 mnuXiuXian\n"
+        "  17 虚拟空间 mnuXuni\n"
+        "  18 其它模版 mnuQiTa\n"
+        "2 网站栏目管理\n"
+        "  1 栏目管理 mnuLanMuGuan\n"
+        "3 商业机会管理\n"
+        "  1 供求信息 mnuGongQiu\n"
+        "4 网站新闻管理\n"
+        "  1 新闻管理 mnuXWNR\n"
+        "5 网站产品管理\n"
+        "  1 产品类别 mnuProductType\n"
+        "  2 产品管理 mnuChanPin\n"
+        "  3 商品添加 mnuShangPin\n"
+        "6 业务中心管理\n"
+        "  1 订单管理 mnuDingDan\n"
+        "  2 发货查询 mnuFaHuo\n"
+        "  3 常年销售 mnuChangNianXiaoShou\n"
+        "  4 常年求购 mnuChangNianQiuGou\n"
+        "7 在线服务管理\n"
+        "  1 相关服务 mnuXiangGuan\n"
+        "  2 常见问题 mnuChangJian\n"
+        "8 站内邮件系统\n";
+    EXPECT_EQ(got.str(), expected);
+    // Each list item resolves by its own text to its own entry.
+    for (int g = 0; g < kGroupCount; ++g)
+        for (const GroupItem& item : AdminPageCatalogue::groupItems(g))
+            EXPECT_EQ(AdminPageCatalogue::resolveGroupItem(g, item.text), item.key) << g << " " << item.text;
+}
+
 TEST(AdminPageCatalogue, ResolvesGroupItemsByExactText) {
     struct Case {
         int group;
