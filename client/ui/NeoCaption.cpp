@@ -277,14 +277,16 @@ bool cNeoCaption::buttonUp(POINT at) {
         const bool on = buttonAt(p) == button;
         pressed_.reset();
         pressedShown_ = false;
-        ::ReleaseCapture();
-        paintNonClient();
         if (on) {
             WPARAM command = SC_CLOSE;
             if (button == chrome::CaptionButton::Minimise) command = SC_MINIMIZE;
             if (button == chrome::CaptionButton::MaxRestore) command = ::IsZoomed(window_) ? SC_RESTORE : SC_MAXIMIZE;
             ::PostMessageW(window_, WM_SYSCOMMAND, command, 0);
         }
+        // Released after the command is on its way: whoever sees the capture
+        // gone may rely on it.
+        ::ReleaseCapture();
+        paintNonClient();
         return true;
     }
     return p.y < art_.captionHeight;
