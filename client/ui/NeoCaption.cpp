@@ -234,7 +234,11 @@ bool cNeoCaption::mouseMove(POINT at, bool leftDown) {
             dragging_ = false;
             ::ReleaseCapture();
         } else {
-            ::SetWindowPos(window_, nullptr, at.x - dragOffset_.x, at.y - dragOffset_.y, 0, 0,
+            // Where the pointer is now: a move message may be older than the
+            // window's last move, and its client coordinates with it.
+            POINT pointer = at;
+            ::GetCursorPos(&pointer);
+            ::SetWindowPos(window_, nullptr, pointer.x - dragOffset_.x, pointer.y - dragOffset_.y, 0, 0,
                            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
         return true;

@@ -762,3 +762,44 @@ TEST_F(PublisherChromeTest, AltAndAccessKeyOpensTheMenuAndArrowsMoveOn) {
     EXPECT_TRUE(waitFor([&] { return dropDown() == nullptr; }));
     expectNothingRequested();
 }
+
+TEST_F(PublisherChromeTest, CaptionDragMovesTheWindowWithThePointer) {
+    const RECT before = windowRect();
+    POINT at = onScreen((before.right - before.left) / 2, 15);
+    mouseTo(at);
+    sendMouse(MOUSEEVENTF_LEFTDOWN);
+    for (int step = 1; step <= 4; ++step) {
+        mouseTo({at.x + 10 * step, at.y + 5 * step});
+        ASSERT_TRUE(waitFor([&] { return windowRect().left == before.left + 10 * step; })) << "step " << step;
+        EXPECT_EQ(windowRect().top, before.top + 5 * step);
+    }
+    sendMouse(MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(waitFor([&] { return captureReleased(); }));
+    // Released: the window no longer follows.
+    mouseTo({at.x + 100, at.y + 100});
+    ::PostMessageW(window_, WM_COMMAND, ui::kToolbarCommandBase + 22, 0);
+    EXPECT_EQ(nextRequest(), requestLineFor(loopbackCatalogue().reloginAddress()));
+    const RECT after = windowRect();
+    EXPECT_EQ(after.left, before.left + 40);
+    EXPECT_EQ(after.top, before.top + 20);
+    EXPECT_EQ(after.right - after.left, before.right - before.left);
+}
+
+TEST_F(PublisherChromeTest, WindowTooNarrowForTheThreePiecesShowsNoTitle) {
+    const RECT r = windowRect();
+    struct Case {
+        int width;
+        bool title;
+    };
+    for (Case c : {Case{230, true}, Case{200, false}, Case{201, true}, Case{600, true}}) {
+        SCOPED_TRACE(c.width);
+        ::SetWindowPos(window_, nullptr, 0, 0, c.width, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER);
+        ASSERT_EQ(windowRect().right - windowRect().left, c.width);
+        // The title box, x 92 to width - 96: the white title text or nothing.
+        const RECT title{r.left + 92, r.top + 11, r.left + c.width - 96, r.top + 29};
+        EXPECT_TRUE(waitFor([&] { return (ScreenPixels(title).count(title, RGB(255, 255, 255)) > 0) == c.title; }));
+        if (c.width == 200) {
+            EXPECT_FALSE(saveScreenshot(window_, L"publisher_chrome_narrow").empty());
+        }
+    }
+}
