@@ -112,22 +112,37 @@ RECT cMenuBar::itemBox(int item) const {
 }
 
 void cMenuBar::pointerMoved(POINT p) {
-    std::optional<int> now = itemAt(p);
-    bool onOpen = open_ && now == open_;
-    if (now != hot_ || onOpen != pointerOnOpen_) {
-        hot_ = now;
-        pointerOnOpen_ = onOpen;
-        repaint_();
-    }
+    updateHot(p);
     follow();
+}
+
+// Repaints when the item under the pointer, or whether it is the open one, changes.
+void cMenuBar::updateHot(POINT p) {
+    std::optional<int> now = itemAt(p);
+    const bool onOpen = open_ && now == open_;
+    if (now == hot_ && onOpen == pointerOnOpen_) return;
+    hot_ = now;
+    pointerOnOpen_ = onOpen;
+    repaint_();
 }
 
 void cMenuBar::setOpen(std::optional<int> item, bool dropDownShown) {
     open_ = item;
     dropDownShown_ = dropDownShown;
-    pointerOnOpen_ = item.has_value();
+    pointerOnOpen_ = false;
+    if (auto p = pointer()) {
+        hot_ = itemAt(*p);
+        pointerOnOpen_ = open_ && hot_ == open_;
+    }
     repaint_();
     follow();
+}
+
+std::optional<POINT> cMenuBar::pointer() const {
+    POINT p{};
+    RECT w{};
+    if (!window_ || !::GetCursorPos(&p) || !::GetWindowRect(window_, &w)) return std::nullopt;
+    return POINT{p.x - w.left, p.y - w.top};
 }
 
 // Polls while there is something to follow; stops when nothing is hot or open.
@@ -140,19 +155,7 @@ void cMenuBar::follow() {
 }
 
 void cMenuBar::poll() {
-    POINT p{};
-    RECT w{};
-    if (window_ && ::GetCursorPos(&p) && ::GetWindowRect(window_, &w)) {
-        p.x -= w.left;
-        p.y -= w.top;
-        std::optional<int> now = itemAt(p);
-        bool onOpen = open_ && now == open_;
-        if (now != hot_ || onOpen != pointerOnOpen_) {
-            hot_ = now;
-            pointerOnOpen_ = onOpen;
-            repaint_();
-        }
-    }
+    if (auto p = pointer()) updateHot(*p);
     // An open item whose drop-down is no longer shown is cleared once the
     // left button is up.
     if (open_ && !dropDownShown_ && !(::GetAsyncKeyState(VK_LBUTTON) & 0x8000)) {

@@ -70,6 +70,8 @@ private:
     };
 
     void readItems();
+    std::optional<POINT> pointer() const;  // in window coordinates
+    void updateHot(POINT inWindow);
     void poll();
     void follow();
 
