@@ -717,11 +717,18 @@ TEST_F(PublisherChromeTest, MenuItemChosenFromTheDrawnBarOpensItsPage) {
     // Hot under the pointer: a raised edge, its light top line on the bar's
     // first row (the box is the text box moved down 2 and grown by 2).
     const POINT edge = onScreen(100, 26);
-    EXPECT_TRUE(waitFor([&] {
+    auto hot = [&] {
         return ScreenPixels({edge.x, edge.y, edge.x + 1, edge.y + 1}).at(edge.x, edge.y) ==
                ::GetSysColor(COLOR_BTNHIGHLIGHT);
-    })) << "hot item";
+    };
+    EXPECT_TRUE(waitFor(hot)) << "hot item";
     EXPECT_FALSE(saveScreenshot(window_, L"publisher_chrome_hot_item").empty());
+    // Off the window no mouse message reaches it: the polling timer notices.
+    const RECT r = windowRect();
+    mouseTo({r.right + 50, r.bottom + 50});
+    EXPECT_TRUE(waitFor([&] { return !hot(); })) << "no longer hot";
+    mouseTo(item);
+    EXPECT_TRUE(waitFor(hot)) << "hot again";
     sendMouse(MOUSEEVENTF_LEFTDOWN);
     sendMouse(MOUSEEVENTF_LEFTUP);
     HWND menu = nullptr;
@@ -729,7 +736,6 @@ TEST_F(PublisherChromeTest, MenuItemChosenFromTheDrawnBarOpensItsPage) {
     RECT m{};
     ::GetWindowRect(menu, &m);
     // Under its item, in the menu background colour.
-    const RECT r = windowRect();
     EXPECT_LE(m.top - r.top, 48);
     EXPECT_GE(m.top - r.top, 38);
     EXPECT_TRUE(waitFor([&] { return ScreenPixels(m).at(m.left + 12, m.top + 8) == RGB(192, 192, 255); }));
