@@ -129,8 +129,16 @@ ScreenPixels::ScreenPixels(const RECT& area)
         return;
     }
     {
+        // Only the part on the screen: a copy reaching past its edge (a
+        // maximised window's frame) may fail as a whole.
+        const RECT desktop{::GetSystemMetrics(SM_XVIRTUALSCREEN), ::GetSystemMetrics(SM_YVIRTUALSCREEN),
+                           ::GetSystemMetrics(SM_XVIRTUALSCREEN) + ::GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                           ::GetSystemMetrics(SM_YVIRTUALSCREEN) + ::GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+        RECT visible{};
         win32::SelectScope select(memory.get(), bitmap.get());
-        ::BitBlt(memory.get(), 0, 0, width_, height_, screen.get(), left_, top_, SRCCOPY);
+        if (::IntersectRect(&visible, &area, &desktop))
+            ::BitBlt(memory.get(), visible.left - left_, visible.top - top_, visible.right - visible.left,
+                     visible.bottom - visible.top, screen.get(), visible.left, visible.top, SRCCOPY);
         ::GdiFlush();
     }
     const auto* bgra = static_cast<const std::uint8_t*>(bits);

@@ -816,3 +816,32 @@ TEST_F(PublisherChromeTest, WindowTooNarrowForTheThreePiecesShowsNoTitle) {
         }
     }
 }
+
+TEST_F(PublisherChromeTest, ReleasingOnTheSameButtonPostsItsCommand) {
+    using ui::chrome::CaptionButton;
+    auto press = [&](CaptionButton which, bool maximised) {
+        RECT r = windowRect();
+        ui::chrome::CaptionStyle style;
+        style.maximised = maximised;
+        for (const auto& b : ui::chrome::captionButtons(ui::chrome::layoutCaption(r.right - r.left, true), style)) {
+            if (b.button != which) continue;
+            mouseTo(onScreen(b.box.left + 9, b.box.top + 10));
+            sendMouse(MOUSEEVENTF_LEFTDOWN);
+            EXPECT_TRUE(waitFor([&] { return buttonShows(b, true); })) << "pressed";
+            sendMouse(MOUSEEVENTF_LEFTUP);
+            return b;
+        }
+        ADD_FAILURE() << "no such button";
+        return ui::chrome::ButtonPlace{};
+    };
+    press(CaptionButton::MaxRestore, false);
+    ASSERT_TRUE(waitFor([&] { return ::IsZoomed(window_) != FALSE; })) << "maximised";
+    EXPECT_FALSE(paintedScreenshot(window_, L"publisher_chrome_maximised").empty());
+    // Maximised, the same place shows the restore image and restores.
+    ui::chrome::ButtonPlace restore = press(CaptionButton::MaxRestore, true);
+    EXPECT_EQ(restore.artX, 259);
+    ASSERT_TRUE(waitFor([&] { return !::IsZoomed(window_); })) << "restored";
+    press(CaptionButton::Minimise, false);
+    EXPECT_TRUE(waitFor([&] { return ::IsIconic(window_) != FALSE; })) << "minimised";
+    EXPECT_FALSE(findTopLevelWindow(program_->id(), L"#32770", L"退出"));
+}
