@@ -721,14 +721,22 @@ TEST_F(PublisherChromeTest, MenuItemChosenFromTheDrawnBarOpensItsPage) {
         return ScreenPixels({edge.x, edge.y, edge.x + 1, edge.y + 1}).at(edge.x, edge.y) ==
                ::GetSysColor(COLOR_BTNHIGHLIGHT);
     };
-    EXPECT_TRUE(waitFor(hot)) << "hot item";
+    // The display echoes pointer warps late and may briefly put the pointer
+    // back where it was; the pointer is moved to the item until it shows.
+    auto hotAt = [&](POINT p) {
+        return waitFor([&] {
+            if (hot()) return true;
+            mouseTo(p);
+            return false;
+        });
+    };
+    EXPECT_TRUE(hotAt(item)) << "hot item";
     EXPECT_FALSE(saveScreenshot(window_, L"publisher_chrome_hot_item").empty());
     // Off the window no mouse message reaches it: the polling timer notices.
     const RECT r = windowRect();
     mouseTo({r.right + 50, r.bottom + 50});
     EXPECT_TRUE(waitFor([&] { return !hot(); })) << "no longer hot";
-    mouseTo(item);
-    EXPECT_TRUE(waitFor(hot)) << "hot again";
+    EXPECT_TRUE(hotAt(item)) << "hot again";
     sendMouse(MOUSEEVENTF_LEFTDOWN);
     sendMouse(MOUSEEVENTF_LEFTUP);
     HWND menu = nullptr;
