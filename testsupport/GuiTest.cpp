@@ -105,6 +105,62 @@ DWORD ChildProcess::waitForExit(std::chrono::milliseconds timeout) {
     return code;
 }
 
+ScreenPixels::ScreenPixels(const RECT& area)
+    : left_(area.left), top_(area.top), width_(area.right - area.left), height_(area.bottom - area.top) {
+    if (width_ <= 0 || height_ <= 0) {
+        width_ = height_ = 0;
+        return;
+    }
+    // Copied from the screen rather than asking a window to paint itself:
+    // this is what a person would see.
+    win32::WindowDc screen(nullptr);
+    win32::UniqueMemoryDc memory(::CreateCompatibleDC(screen.get()));
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = width_;
+    bi.bmiHeader.biHeight = -height_;  // top-down rows
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    win32::UniqueBitmap bitmap(::CreateDIBSection(screen.get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!memory || !bitmap || !bits) {
+        width_ = height_ = 0;
+        return;
+    }
+    {
+        // Only the part on the screen: a copy reaching past its edge (a
+        // maximised window's frame) may fail as a whole.
+        const RECT desktop{::GetSystemMetrics(SM_XVIRTUALSCREEN), ::GetSystemMetrics(SM_YVIRTUALSCREEN),
+                           ::GetSystemMetrics(SM_XVIRTUALSCREEN) + ::GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                           ::GetSystemMetrics(SM_YVIRTUALSCREEN) + ::GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+        RECT visible{};
+        win32::SelectScope select(memory.get(), bitmap.get());
+        if (::IntersectRect(&visible, &area, &desktop))
+            ::BitBlt(memory.get(), visible.left - left_, visible.top - top_, visible.right - visible.left,
+                     visible.bottom - visible.top, screen.get(), visible.left, visible.top, SRCCOPY);
+        ::GdiFlush();
+    }
+    const auto* bgra = static_cast<const std::uint8_t*>(bits);
+    bgra_.assign(bgra, bgra + static_cast<size_t>(width_) * height_ * 4);
+}
+
+COLORREF ScreenPixels::at(int x, int y) const {
+    x -= left_;
+    y -= top_;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return CLR_INVALID;
+    const std::uint8_t* p = &bgra_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return RGB(p[2], p[1], p[0]);
+}
+
+int ScreenPixels::count(const RECT& area, COLORREF colour) const {
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (at(x, y) == colour) ++n;
+    return n;
+}
+
 std::wstring saveScreenshot(HWND window, const std::wstring& name) {
     wchar_t dir[MAX_PATH] = {};
     if (!::GetEnvironmentVariableW(L"NORVANE_SCREENSHOT_DIR", dir, MAX_PATH)) return {};
@@ -112,35 +168,18 @@ std::wstring saveScreenshot(HWND window, const std::wstring& name) {
 
     RECT r{};
     if (!::GetWindowRect(window, &r)) return {};
-    int width = r.right - r.left, height = r.bottom - r.top;
+    ScreenPixels pixels(r);
+    const int width = pixels.width(), height = pixels.height();
     if (width <= 0 || height <= 0) return {};
-
-    // Copy from the screen rather than asking the window to paint itself:
-    // the picture is what a person would see.
-    win32::WindowDc screen(nullptr);
-    win32::UniqueMemoryDc memory(::CreateCompatibleDC(screen.get()));
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = width;
-    bi.bmiHeader.biHeight = -height;  // top-down rows
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    win32::UniqueBitmap bitmap(::CreateDIBSection(screen.get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!memory || !bitmap || !bits) return {};
-    {
-        win32::SelectScope select(memory.get(), bitmap.get());
-        ::BitBlt(memory.get(), 0, 0, width, height, screen.get(), r.left, r.top, SRCCOPY);
-        ::GdiFlush();
-    }
     std::vector<std::uint8_t> rgb(static_cast<size_t>(width) * height * 3);
-    const auto* bgra = static_cast<const std::uint8_t*>(bits);
-    for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i) {
-        rgb[i * 3] = bgra[i * 4 + 2];
-        rgb[i * 3 + 1] = bgra[i * 4 + 1];
-        rgb[i * 3 + 2] = bgra[i * 4];
-    }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            COLORREF c = pixels.at(r.left + x, r.top + y);
+            size_t i = (static_cast<size_t>(y) * width + x) * 3;
+            rgb[i] = GetRValue(c);
+            rgb[i + 1] = GetGValue(c);
+            rgb[i + 2] = GetBValue(c);
+        }
     std::string png = encodePng(width, height, rgb);
 
     std::wstring path = std::wstring(dir) + L"/" + name + L".png";

@@ -8,8 +8,10 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -47,6 +49,23 @@ public:
 private:
     win32::UniqueKernelHandle process_;
     DWORD id_ = 0;
+};
+
+// A copy of what the screen shows in a rectangle, read pixel by pixel in
+// screen coordinates.
+class ScreenPixels {
+public:
+    explicit ScreenPixels(const RECT& area);
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // CLR_INVALID outside the copied rectangle.
+    COLORREF at(int x, int y) const;
+    // How many pixels of the area (screen coordinates) have this colour.
+    int count(const RECT& area, COLORREF colour) const;
+
+private:
+    int left_, top_, width_, height_;
+    std::vector<std::uint8_t> bgra_;
 };
 
 // Writes <NORVANE_SCREENSHOT_DIR>/<name>.png with what the screen shows of the

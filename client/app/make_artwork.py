@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the client's pictures: the toolbar strip, one icon strip per
-navigation group and the window icon. Usage:
+navigation group, the window icon and the two pictures of the window's
+drawn caption and frame. Usage:
     make_artwork.py OUTDIR TOOLBAR_COUNT GROUP_COUNT...
 Strips are 24-bit BMP files on a magenta mask colour; the icon is a 32-bit
 ICO with 32x32 and 16x16 images."""
@@ -67,21 +68,123 @@ def tile(size, colour, shape, rounded=True):
 
 
 def write_bmp(path, images, size):
-    width = size * max(1, len(images))
+    count = max(1, len(images))
+    rows = []
+    for py in range(size):
+        row = []
+        for i in range(count):
+            for px in range(size):
+                row.append(images[i][py][px][:3] if images else MASK)
+        rows.append(row)
+    write_rows(path, rows)
+
+
+def write_rows(path, rows):
+    """A 24-bit BMP from rows top to bottom of (r, g, b)."""
+    width, height = len(rows[0]), len(rows)
     stride = (width * 3 + 3) & ~3
     pixels = bytearray()
-    for py in range(size - 1, -1, -1):  # bottom-up
+    for row in reversed(rows):  # bottom-up
         line = bytearray()
-        for i in range(max(1, len(images))):
-            for px in range(size):
-                r, g, b, _ = images[i][py][px] if images else MASK + (0,)
-                line += bytes((b, g, r))
+        for r, g, b in row:
+            line += bytes((b, g, r))
         line += b"\0" * (stride - len(line))
         pixels += line
     header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, width, size, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
     with open(path, "wb") as f:
         f.write(header + info + pixels)
+
+
+def mix(a, b, t):
+    return tuple(int(round(x + (y - x) * t)) for x, y in zip(a, b))
+
+
+# The caption picture, 640 x 48: the caption pieces at x 0 to 240 (active) and
+# 400 to 640 (inactive); the button images from x 241, pressed ones 20 lower.
+# The title band is y 0 to 25, the menu band (from y 26) below it.
+CAPTION_THEMES = {
+    # top of the title band, its bottom, the menu band, the frame's edge
+    0: ((40, 70, 150), (70, 110, 190), (214, 214, 240), (30, 50, 110)),
+    400: ((105, 105, 112), (130, 130, 138), (226, 226, 230), (90, 90, 96)),
+}
+FRAME = ((30, 50, 110), (120, 140, 200), (214, 214, 240))  # outer, middle, inner
+
+
+def caption_piece(x, y, theme):
+    top, bottom, band, edge = theme
+    if y == 0 or x in (0, 240):
+        return edge
+    if y < 26:
+        c = mix(top, bottom, y / 25)
+    else:
+        c = mix(band, (255, 255, 255), 0.3) if y == 26 else band
+    # The emblem in the left piece: a ring within x 12 to 42, y 11 to 43.
+    d = math.hypot(x - 27, y - 17)
+    if x <= 90 and 6.5 < d < 10.5:
+        return (235, 190, 90) if theme is CAPTION_THEMES[0] else (200, 200, 200)
+    # The right piece ends in a rounded shoulder above the menu band.
+    if x >= 200 and y < 26 and y < (x - 200) * 0.12:
+        return mix(c, edge, 0.5)
+    return c
+
+
+def caption_button(kind, x, y, pressed):
+    """One 19 x 20 button image; kind is close, restore, maximise or minimise."""
+    if x in (0, 18) or y in (0, 19):
+        return (60, 60, 70) if pressed else (235, 235, 245)
+    shift = 1 if pressed else 0
+    gx, gy = x - 9 - shift, y - 9 - shift
+    face = (150, 160, 200) if pressed else (200, 205, 230)
+    if kind == "close":
+        on = abs(abs(gx) - abs(gy)) < 1 and abs(gx) <= 4
+    elif kind == "maximise":
+        on = -5 <= gx <= 4 and -4 <= gy <= 4 and (gx in (-5, 4) or gy in (-4, -3, 4))
+    elif kind == "restore":
+        back = -2 <= gx <= 5 and -6 <= gy <= 0 and (gx in (-2, 5) or gy in (-6, -5))
+        front = -5 <= gx <= 2 and -2 <= gy <= 4 and (gx in (-5, 2) or gy in (-2, -1, 4))
+        inside_front = -4 <= gx <= 1 and 0 <= gy <= 3
+        on = front or (back and not inside_front)
+    else:
+        on = -4 <= gx <= 3 and gy in (3, 4)
+    return (20, 20, 40) if on else face
+
+
+def caption_picture():
+    rows = [[(0, 0, 0)] * 640 for _ in range(48)]
+    for offset, theme in CAPTION_THEMES.items():
+        for y in range(48):
+            # The inactive strip's last column would lie past the picture; it
+            # is drawn past the window's edge anyway.
+            for x in range(min(241, 640 - offset)):
+                rows[y][offset + x] = caption_piece(x, y, theme)
+    # Drawn in this order, each 19 wide: restore overlaps the close image's last column.
+    for kind, left in (("close", 241), ("restore", 259), ("maximise", 278), ("minimise", 297)):
+        for pressed in (False, True):
+            for y in range(20):
+                for x in range(19):
+                    rows[y + (20 if pressed else 0)][left + x] = caption_button(kind, x, y, pressed)
+    return rows
+
+
+def frame_picture():
+    """70 x 10: left side, -, bottom-left corner, bottom edge, right side, -, bottom-right corner."""
+    outer, middle, inner = FRAME
+
+    def shade(d):  # d: distance from the window's outer edge
+        return outer if d == 0 else inner if d == 9 else mix(middle, inner, d / 9)
+
+    rows = [[(0, 0, 0)] * 70 for _ in range(10)]
+    for y in range(10):
+        for x in range(10):
+            rows[y][x] = shade(x)
+            rows[y][10 + x] = middle
+            rows[y][20 + x] = shade(min(x, 9 - y))
+            rows[y][30 + x] = shade(9 - y)
+            rows[y][40 + x] = shade(9 - x)
+            rows[y][50 + x] = middle
+            rows[y][60 + x] = shade(min(9 - x, 9 - y))
+    return rows
 
 
 def icon_image(rows):
@@ -125,6 +228,8 @@ def main():
     # The window icon: a fur-brown tile with a ring.
     brown = (150, 95, 55)
     write_ico(f"{outdir}/publisher.ico", [tile(32, brown, glyph(5)), tile(16, brown, glyph(5))])
+    write_rows(f"{outdir}/caption.bmp", caption_picture())
+    write_rows(f"{outdir}/border.bmp", frame_picture())
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 #include "client/ui/MainToolbar.h"
 #include "client/ui/NavigationLayout.h"
 #include "client/ui/NavigationPanel.h"
+#include "client/ui/NeoCaption.h"
 
 #include "common/win32/Handles.h"
 
@@ -36,6 +37,7 @@ private:
 
     void createControls();
     void load();
+    void attachChrome();
     void resize();
     void command(int id);
     void notify(const NMHDR& header);
@@ -56,6 +58,7 @@ private:
     NavigationPanel panel_;
     NavigationLayout layout_;
     std::unique_ptr<browser::Browser> browser_;  // WebBrowser1
+    std::unique_ptr<cNeoCaption> chrome_;  // the drawn caption, menu bar and frame
 };
 
 }  // namespace ui

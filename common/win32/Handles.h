@@ -121,6 +121,23 @@ private:
     HDC dc_;
 };
 
+// A DC from GetWindowDC: the whole window, non-client area included.
+class WholeWindowDc {
+public:
+    explicit WholeWindowDc(HWND window) noexcept : window_(window), dc_(::GetWindowDC(window)) {}
+    WholeWindowDc(const WholeWindowDc&) = delete;
+    WholeWindowDc& operator=(const WholeWindowDc&) = delete;
+    ~WholeWindowDc() {
+        if (dc_) ::ReleaseDC(window_, dc_);
+    }
+    HDC get() const noexcept { return dc_; }
+    explicit operator bool() const noexcept { return dc_ != nullptr; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
+
 // BeginPaint/EndPaint for one WM_PAINT.
 class PaintScope {
 public:

@@ -3,7 +3,9 @@
 // requests its embedded browser makes.
 #include "client/app/tests/LoopbackServer.h"
 
+#include "client/app/PublisherResources.h"
 #include "client/catalogue/AdminPageCatalogue.h"
+#include "client/ui/ChromeGeometry.h"
 #include "client/ui/Commands.h"
 #include "client/ui/NavigationLayout.h"
 #include "client/ui/Twips.h"
@@ -491,3 +493,363 @@ TEST_F(PublisherTest, SecondStartShowsProgramRunningOnceAndEnds) {
 }
 
 }  // namespace
+
+// ---- The drawn chrome: caption strip, caption buttons, frame, menu bar ----
+
+namespace {
+
+// The caption picture the program draws from, read from its own resources.
+class CaptionArt {
+public:
+    CaptionArt()
+        : module_(::LoadLibraryExW((moduleFolder() + L"publisher_loopback.exe").c_str(), nullptr,
+                                   LOAD_LIBRARY_AS_DATAFILE)),
+          bitmap_(static_cast<HBITMAP>(
+              ::LoadImageW(module_.get(), MAKEINTRESOURCEW(IDB_CAPTION), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))),
+          dc_(::CreateCompatibleDC(nullptr)),
+          select_(dc_.get(), bitmap_.get()) {}
+    bool loaded() const { return static_cast<bool>(bitmap_); }
+    COLORREF at(int x, int y) const { return ::GetPixel(dc_.get(), x, y); }
+
+private:
+    win32::UniqueModule module_;
+    win32::UniqueBitmap bitmap_;
+    win32::UniqueMemoryDc dc_;
+    win32::SelectScope select_;
+};
+
+void sendMouse(DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    ::SendInput(1, &input, sizeof input);
+}
+void mouseTo(POINT screen) {
+    ::SetCursorPos(screen.x, screen.y);
+    sendMouse(MOUSEEVENTF_MOVE);
+}
+void sendKey(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    ::SendInput(1, &input, sizeof input);
+}
+void pressKey(WORD key) {
+    sendKey(key, false);
+    sendKey(key, true);
+}
+
+// A window of the test's own, to take the activation away from the program.
+class OtherWindow {
+public:
+    OtherWindow()
+        : window_(::CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"other", WS_POPUP | WS_VISIBLE | WS_BORDER, 1100, 900,
+                                    100, 80, nullptr, nullptr, nullptr, nullptr)) {}
+    OtherWindow(const OtherWindow&) = delete;
+    OtherWindow& operator=(const OtherWindow&) = delete;
+    ~OtherWindow() {
+        if (window_) ::DestroyWindow(window_);
+    }
+    HWND get() const { return window_; }
+
+private:
+    HWND window_;
+};
+
+}  // namespace
+
+class PublisherChromeTest : public PublisherTest {
+protected:
+    void SetUp() override {
+        PublisherTest::SetUp();
+        if (HasFatalFailure()) return;
+        // The whole caption on the screen.
+        ::SetWindowPos(window_, nullptr, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        // A new program's window comes up active; pointer input to it then
+        // goes straight to its handlers.
+        ASSERT_TRUE(waitFor([&] { return ::GetForegroundWindow() == window_; }));
+        ASSERT_TRUE(art_.loaded());
+    }
+
+    RECT windowRect() const {
+        RECT r{};
+        ::GetWindowRect(window_, &r);
+        return r;
+    }
+    POINT onScreen(int x, int y) const {
+        RECT r = windowRect();
+        return {r.left + x, r.top + y};
+    }
+    std::vector<ui::chrome::ButtonPlace> buttons() const {
+        RECT r = windowRect();
+        return ui::chrome::captionButtons(ui::chrome::layoutCaption(r.right - r.left, true), {});
+    }
+
+    // The caption shows the active (offset 0) or the inactive (400) pieces.
+    bool captionShows(int offset) const {
+        RECT r = windowRect();
+        const int width = r.right - r.left;
+        ScreenPixels screen(r);
+        // Points of the left piece, the right piece and a middle tile.
+        const int tileX = width / 2;
+        const POINT points[][2] = {{{60, 3}, {60, 3}},
+                                   {{70, 45}, {70, 45}},
+                                   {{width - 30, 45}, {140 + 70, 45}},
+                                   {{tileX, 40}, {91 + (tileX - 90) % 52, 40}}};
+        for (const auto& [at, inArt] : points)
+            if (screen.at(r.left + at.x, r.top + at.y) != art_.at(offset + inArt.x, inArt.y)) return false;
+        return true;
+    }
+
+    // The button's face shows its normal or its pressed image.
+    bool buttonShows(const ui::chrome::ButtonPlace& b, bool pressed) const {
+        POINT face = onScreen(b.box.left + 2, b.box.top + 2);
+        RECT one{face.x, face.y, face.x + 1, face.y + 1};
+        return ScreenPixels(one).at(face.x, face.y) == art_.at(b.artX + 2, 2 + (pressed ? 20 : 0));
+    }
+
+    bool captureReleased() const {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        DWORD thread = ::GetWindowThreadProcessId(window_, nullptr);
+        return ::GetGUIThreadInfo(thread, &info) && info.hwndCapture == nullptr;
+    }
+
+    HWND dropDown() const {
+        HWND menu = findTopLevelWindow(program_->id(), L"#32768", L"");
+        return menu && ::IsWindowVisible(menu) ? menu : nullptr;
+    }
+
+    CaptionArt art_;
+};
+
+TEST_F(PublisherChromeTest, FrameInsetsTheClientAreaAndTheMenuStaysAttached) {
+    RECT r = windowRect();
+    POINT origin{0, 0};
+    ::ClientToScreen(window_, &origin);
+    EXPECT_EQ(origin.x - r.left, 10);
+    EXPECT_EQ(origin.y - r.top, 48);
+    RECT client{};
+    ::GetClientRect(window_, &client);
+    EXPECT_EQ(client.right, r.right - r.left - 20);
+    EXPECT_EQ(client.bottom, r.bottom - r.top - 58);
+    // The design client size, whatever the frame.
+    const int dpi = screenDpiY();
+    EXPECT_EQ(client.right, ui::twipsToPixels(ui::DesignLayout::kFormWidth, dpi));
+    EXPECT_EQ(client.bottom, ui::twipsToPixels(ui::DesignLayout::kFormHeight, dpi));
+    EXPECT_TRUE(::GetMenu(window_));
+}
+
+TEST_F(PublisherChromeTest, ActiveAndInactiveCaptionsDrawTheirArtworkAndColours) {
+    RECT r = windowRect();
+    const int width = r.right - r.left;
+    const RECT title{r.left + 92, r.top + 11, r.left + width - 96, r.top + 29};
+    const RECT bar{r.left + 90, r.top + 26, r.left + width - 100, r.top + 48};
+
+    ASSERT_TRUE(waitFor([&] { return captionShows(0); })) << "active artwork";
+    {
+        ScreenPixels screen(r);
+        EXPECT_GT(screen.count(title, RGB(255, 255, 255)), 20) << "white title";
+        EXPECT_GT(screen.count(bar, RGB(0, 0, 0)), 100) << "black menu texts";
+    }
+    EXPECT_FALSE(saveScreenshot(window_, L"publisher_chrome_active").empty());
+
+    OtherWindow other;
+    ASSERT_TRUE(other.get());
+    ::SetForegroundWindow(other.get());
+    ASSERT_TRUE(waitFor([&] { return captionShows(400); })) << "inactive artwork";
+    {
+        ScreenPixels screen(r);
+        EXPECT_EQ(screen.count(title, RGB(255, 255, 255)), 0) << "no white title";
+        EXPECT_GT(screen.count(title, RGB(192, 192, 192)), 20) << "silver title";
+        EXPECT_GT(screen.count(bar, RGB(0, 0, 0)), 100) << "black menu texts";
+    }
+    EXPECT_FALSE(saveScreenshot(window_, L"publisher_chrome_inactive").empty());
+
+}
+
+TEST_F(PublisherChromeTest, ButtonPressedMovedOffAndReleasedOnlyRedraws) {
+    const RECT r = windowRect();
+    for (const ui::chrome::ButtonPlace& b : buttons()) {
+        SCOPED_TRACE(static_cast<int>(b.button));
+        mouseTo(onScreen((b.box.left + b.box.right) / 2, (b.box.top + b.box.bottom) / 2));
+        sendMouse(MOUSEEVENTF_LEFTDOWN);
+        ASSERT_TRUE(waitFor([&] { return buttonShows(b, true); })) << "pressed";
+        if (b.button == ui::chrome::CaptionButton::Close) saveScreenshot(window_, L"publisher_chrome_close_pressed");
+        mouseTo(onScreen((r.right - r.left) / 2, 15));
+        ASSERT_TRUE(waitFor([&] { return buttonShows(b, false); })) << "normal once off";
+        sendMouse(MOUSEEVENTF_LEFTUP);
+        ASSERT_TRUE(waitFor([&] { return captureReleased(); }));
+        // Posted after anything the release could have posted: once its page
+        // is requested, a close question would already be showing.
+        ::PostMessageW(window_, WM_COMMAND, ui::kToolbarCommandBase + 22, 0);
+        EXPECT_EQ(nextRequest(), requestLineFor(loopbackCatalogue().reloginAddress()));
+        EXPECT_FALSE(findTopLevelWindow(program_->id(), L"#32770", L"退出"));
+        EXPECT_FALSE(::IsIconic(window_));
+        EXPECT_FALSE(::IsZoomed(window_));
+        RECT now = windowRect();
+        EXPECT_TRUE(::EqualRect(&now, &r)) << "not moved";
+        EXPECT_TRUE(buttonShows(b, false));
+    }
+}
+
+TEST_F(PublisherChromeTest, ReleaseOnCloseAsksTheCloseQuestion) {
+    const ui::chrome::ButtonPlace close = buttons().front();
+    ASSERT_EQ(close.button, ui::chrome::CaptionButton::Close);
+    mouseTo(onScreen(close.box.left + 9, close.box.top + 10));
+    sendMouse(MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(waitFor([&] { return buttonShows(close, true); }));
+    sendMouse(MOUSEEVENTF_LEFTUP);
+    HWND box = messageBox(L"退出");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(boxText(box), L"确实要提出系统吗？");
+    answer(box, IDNO);
+    EXPECT_TRUE(gone(box));
+    EXPECT_TRUE(::IsWindow(window_) && program_->running());
+    EXPECT_TRUE(waitFor([&] { return buttonShows(close, false); }));
+}
+
+TEST_F(PublisherChromeTest, MenuItemChosenFromTheDrawnBarOpensItsPage) {
+    // The first item's text starts 8 pixels into the bar, which starts at x 90.
+    const POINT item = onScreen(102, 34);
+    mouseTo(item);
+    // Hot under the pointer: a raised edge, its light top line on the bar's
+    // first row (the box is the text box moved down 2 and grown by 2).
+    const POINT edge = onScreen(100, 26);
+    auto hot = [&] {
+        return ScreenPixels({edge.x, edge.y, edge.x + 1, edge.y + 1}).at(edge.x, edge.y) ==
+               ::GetSysColor(COLOR_BTNHIGHLIGHT);
+    };
+    // The display echoes pointer warps late and may briefly put the pointer
+    // back where it was; the pointer is moved to the item until it shows.
+    auto hotAt = [&](POINT p) {
+        return waitFor([&] {
+            if (hot()) return true;
+            mouseTo(p);
+            return false;
+        });
+    };
+    EXPECT_TRUE(hotAt(item)) << "hot item";
+    EXPECT_FALSE(saveScreenshot(window_, L"publisher_chrome_hot_item").empty());
+    // Off the window no mouse message reaches it: the polling timer notices.
+    const RECT r = windowRect();
+    mouseTo({r.right + 50, r.bottom + 50});
+    EXPECT_TRUE(waitFor([&] { return !hot(); })) << "no longer hot";
+    EXPECT_TRUE(hotAt(item)) << "hot again";
+    sendMouse(MOUSEEVENTF_LEFTDOWN);
+    sendMouse(MOUSEEVENTF_LEFTUP);
+    HWND menu = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (menu = dropDown()) != nullptr; }));
+    RECT m{};
+    ::GetWindowRect(menu, &m);
+    // Under its item, in the menu background colour.
+    EXPECT_LE(m.top - r.top, 48);
+    EXPECT_GE(m.top - r.top, 38);
+    EXPECT_TRUE(waitFor([&] { return ScreenPixels(m).at(m.left + 12, m.top + 8) == RGB(192, 192, 255); }));
+    EXPECT_FALSE(saveScreenshot(window_, L"publisher_chrome_dropdown").empty());
+
+    // The first item of the first menu is the company page.
+    mouseTo({m.left + 40, m.top + 12});
+    sendMouse(MOUSEEVENTF_LEFTDOWN);
+    sendMouse(MOUSEEVENTF_LEFTUP);
+    EXPECT_EQ(nextRequest(), pageRequest("mnuCompany"));
+    EXPECT_TRUE(waitFor([&] { return dropDown() == nullptr; }));
+}
+
+TEST_F(PublisherChromeTest, AltAndAccessKeyOpensTheMenuAndArrowsMoveOn) {
+    ASSERT_TRUE(waitFor([&] { return ::GetForegroundWindow() == window_; }));
+    sendKey(VK_MENU, false);
+    pressKey('M');  // 模版管理[&M], the second menu
+    sendKey(VK_MENU, true);
+    HWND menu = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (menu = dropDown()) != nullptr; }));
+    RECT second{};
+    ::GetWindowRect(menu, &second);
+    pressKey(VK_LEFT);  // on to the first menu, further left
+    ASSERT_TRUE(waitFor([&] {
+        HWND now = dropDown();
+        RECT m{};
+        return now && ::GetWindowRect(now, &m) && m.left < second.left;
+    }));
+    pressKey(VK_ESCAPE);
+    EXPECT_TRUE(waitFor([&] { return dropDown() == nullptr; }));
+    expectNothingRequested();
+}
+
+TEST_F(PublisherChromeTest, CaptionDragMovesTheWindowWithThePointer) {
+    const RECT before = windowRect();
+    POINT at = onScreen((before.right - before.left) / 2, 15);
+    mouseTo(at);
+    sendMouse(MOUSEEVENTF_LEFTDOWN);
+    for (int step = 1; step <= 4; ++step) {
+        mouseTo({at.x + 10 * step, at.y + 5 * step});
+        ASSERT_TRUE(waitFor([&] { return windowRect().left == before.left + 10 * step; })) << "step " << step;
+        EXPECT_EQ(windowRect().top, before.top + 5 * step);
+    }
+    sendMouse(MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(waitFor([&] { return captureReleased(); }));
+    // Where the window stopped: on the pointer's path. (The display echoes
+    // every pointer warp a little later, so the last move the window saw may
+    // be an earlier step's.)
+    const RECT released = windowRect();
+    const int dx = released.left - before.left, dy = released.top - before.top;
+    EXPECT_GT(dx, 0);
+    EXPECT_EQ(dx % 10, 0);
+    EXPECT_EQ(dx, 2 * dy);
+    EXPECT_EQ(released.right - released.left, before.right - before.left);
+    // Released: the window no longer follows.
+    mouseTo({at.x + 100, at.y + 100});
+    ::PostMessageW(window_, WM_COMMAND, ui::kToolbarCommandBase + 22, 0);
+    EXPECT_EQ(nextRequest(), requestLineFor(loopbackCatalogue().reloginAddress()));
+    const RECT after = windowRect();
+    EXPECT_TRUE(::EqualRect(&after, &released));
+}
+
+TEST_F(PublisherChromeTest, WindowTooNarrowForTheThreePiecesShowsNoTitle) {
+    const RECT r = windowRect();
+    struct Case {
+        int width;
+        bool title;
+    };
+    for (Case c : {Case{230, true}, Case{200, false}, Case{201, true}, Case{600, true}}) {
+        SCOPED_TRACE(c.width);
+        ::SetWindowPos(window_, nullptr, 0, 0, c.width, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER);
+        ASSERT_EQ(windowRect().right - windowRect().left, c.width);
+        // The title box, x 92 to width - 96: the white title text or nothing.
+        const RECT title{r.left + 92, r.top + 11, r.left + c.width - 96, r.top + 29};
+        EXPECT_TRUE(waitFor([&] { return (ScreenPixels(title).count(title, RGB(255, 255, 255)) > 0) == c.title; }));
+        if (c.width == 200) {
+            EXPECT_FALSE(saveScreenshot(window_, L"publisher_chrome_narrow").empty());
+        }
+    }
+}
+
+TEST_F(PublisherChromeTest, ReleasingOnTheSameButtonPostsItsCommand) {
+    using ui::chrome::CaptionButton;
+    auto press = [&](CaptionButton which, bool maximised) {
+        RECT r = windowRect();
+        ui::chrome::CaptionStyle style;
+        style.maximised = maximised;
+        for (const auto& b : ui::chrome::captionButtons(ui::chrome::layoutCaption(r.right - r.left, true), style)) {
+            if (b.button != which) continue;
+            mouseTo(onScreen(b.box.left + 9, b.box.top + 10));
+            sendMouse(MOUSEEVENTF_LEFTDOWN);
+            EXPECT_TRUE(waitFor([&] { return buttonShows(b, true); })) << "pressed";
+            sendMouse(MOUSEEVENTF_LEFTUP);
+            return b;
+        }
+        ADD_FAILURE() << "no such button";
+        return ui::chrome::ButtonPlace{};
+    };
+    press(CaptionButton::MaxRestore, false);
+    ASSERT_TRUE(waitFor([&] { return ::IsZoomed(window_) != FALSE; })) << "maximised";
+    EXPECT_FALSE(paintedScreenshot(window_, L"publisher_chrome_maximised").empty());
+    // Maximised, the same place shows the restore image and restores.
+    ui::chrome::ButtonPlace restore = press(CaptionButton::MaxRestore, true);
+    EXPECT_EQ(restore.artX, 259);
+    ASSERT_TRUE(waitFor([&] { return !::IsZoomed(window_); })) << "restored";
+    press(CaptionButton::Minimise, false);
+    EXPECT_TRUE(waitFor([&] { return ::IsIconic(window_) != FALSE; })) << "minimised";
+    EXPECT_FALSE(findTopLevelWindow(program_->id(), L"#32770", L"退出"));
+}
