@@ -55,4 +55,7 @@ if(WIN32)
   endif()
   add_test(NAME windows_executables_are_static
            COMMAND "${CMAKE_SOURCE_DIR}/tools/check-pe" "${CMAKE_BINARY_DIR}" ${_pe_kind})
+  # Tests that copy programs into the build tree hold the same lock, so the
+  # check never reads a copy half written or half removed.
+  set_tests_properties(windows_executables_are_static PROPERTIES RESOURCE_LOCK build_tree_executables)
 endif()
