@@ -105,7 +105,10 @@ TEST_F(ExpansionTest, ValuesThatReferToThemselvesEndTheExpansion) {
 
 TEST_F(ExpansionTest, GrowthIsBounded) {
     // Each level doubles the text: 40 levels would be a terabyte.
-    for (int i = 0; i < 40; ++i) store.set("L" + std::to_string(i), "%L" + std::to_string(i + 1) + "%%L" + std::to_string(i + 1) + "%");
+    for (int i = 0; i < 40; ++i) {
+        const std::string next = std::string("%L") + std::to_string(i + 1) + "%";
+        store.set(std::string("L") + std::to_string(i), next + next);
+    }
     store.set("L40", "ab");
     const std::string text = store.get("L0");
     EXPECT_LE(text.size(), maxExpandedLength);

@@ -146,15 +146,15 @@ TEST(SectionFileTest, OpeningJoinsTheFolderAndReportsTheBareName) {
 TEST(SectionFileTest, RepeatedReadsOfManySectionsAgree) {
     std::string text;
     for (int s = 0; s < 50; ++s) {
-        text += "[S" + std::to_string(s) + "]\r\n";
-        for (int i = 0; i <= s; ++i) text += "line" + std::to_string(i) + "\r\n";
+        text += std::string("[S") + std::to_string(s) + "]\r\n";
+        for (int i = 0; i <= s; ++i) text += std::string("line") + std::to_string(i) + "\r\n";
     }
     const SectionFile file(text);
     for (int round = 0; round < 2; ++round) {
         for (int s = 0; s < 50; ++s) {
-            const std::string name = "S" + std::to_string(s);
+            const std::string name = std::string("S") + std::to_string(s);
             ASSERT_EQ(file.lineCount(name), static_cast<std::size_t>(s + 1));
-            EXPECT_EQ(*file.line(name, static_cast<std::size_t>(s), false), "line" + std::to_string(s));
+            EXPECT_EQ(*file.line(name, static_cast<std::size_t>(s), false), std::string("line") + std::to_string(s));
         }
     }
     // "S1" is also found inside "[S10]"? No: the header includes its brackets.
