@@ -45,10 +45,10 @@ void SetupSettings::set(std::string_view name, std::string_view value) {
     entry(name) = std::string(value);
 }
 
-std::string SetupSettings::get(std::string_view name, bool expandReferences) {
+std::string SetupSettings::get(std::string_view name, bool expandValue) {
     Lock lock(mutex_);
     const std::string& value = entry(name);
-    return expandReferences ? expandedUnlocked(value) : value;
+    return expandValue ? expandedUnlocked(value) : value;
 }
 
 bool SetupSettings::getBool(std::string_view name) {

@@ -50,7 +50,7 @@ public:
     void set(std::string_view name, std::string_view value);
     // Creates an empty entry for a name that has none; the stored value is
     // never changed by reading.
-    std::string get(std::string_view name, bool expandReferences = true);
+    std::string get(std::string_view name, bool expandValue = true);
     // True when the expanded value starts with "Y", "y" or "1".
     bool getBool(std::string_view name);
     // The expanded value as strtoul reads it; 0 when empty.

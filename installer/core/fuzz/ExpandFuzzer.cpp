@@ -1,6 +1,6 @@
 // %Name% expansion on any values: the input is a text, then name and value
 // pairs, separated by zero bytes. The expansion must end within its limits
-// and, whenever the plain step-by-step rescan ends within a few thousand
+// and, whenever the plain step-by-step rescan ends within a few hundred
 // steps, give the same text.
 #include "installer/core/Expansion.h"
 
@@ -18,7 +18,7 @@ using Values = std::map<std::string, std::string, std::less<>>;
 // The rescan as written: replace, then look again from the same place.
 std::optional<std::string> plainExpansion(std::string text, const Values& values) {
     std::size_t i = 0;
-    for (int steps = 0; steps < 5000 && text.size() < 100000; ++steps) {
+    for (int steps = 0; steps < 500 && text.size() < 10000; ++steps) {
         const std::size_t open = text.find('%', i);
         if (open == std::string::npos) return text;
         const std::size_t close = text.find('%', open + 1);

@@ -288,6 +288,30 @@ TEST_F(LoadOnWindowsTest, MissingFilesEndTheLoad) {
     EXPECT_EQ(loaded.settings().defaultDirectoryName(), "Tool");
 }
 
+TEST_F(LoadOnWindowsTest, TheLogIsStoredComplementedInTheApplicationFolder) {
+    put("Setup.ini", testing::crlfLines({"[GENERAL_INFO]", "ProductName=Tool", "[SETUP_INFO]",
+                                         "DefaultInstallationPath=" + work_.path()}));
+    {
+        WinSetupSettings loaded;
+        loaded.settings().createLog(false);
+        loaded.settings().endRun();
+    }
+    std::string bytes;
+    {
+        win32::UniqueFileHandle file(::CreateFileA((work_ / "setup.log").c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                                   nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(file);
+        char buffer[4096];
+        DWORD read = 0;
+        ASSERT_TRUE(::ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr));
+        bytes.assign(buffer, read);
+    }
+    for (char& c : bytes) c = static_cast<char>(~static_cast<unsigned char>(c));
+    const std::string start = "[COMMON]\r\nApplication_Name=Tool\r\n";
+    EXPECT_EQ(bytes.substr(0, start.size()), start);
+    EXPECT_NE(bytes.find("[APPFILES]\r\n" + (work_ / "setup.log") + "\r\n"), std::string::npos);
+}
+
 TEST(LogFontTest, FontDescriptionsBecomeLogFonts) {
     FontDescription font;
     font.face = "Courier New";
