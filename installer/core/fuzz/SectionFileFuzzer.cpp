@@ -37,11 +37,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto marked = file.line(name, i, true);
             if (!marked || *marked != setup::replaceMarkers(*raw)) std::abort();
             const std::size_t equals = raw->find('=');
-            if (equals != std::string::npos) {
-                // The first line with this key gives the value.
+            if (equals != std::string::npos && i < 32) {
+                // The first line with this key gives the value (checked on
+                // the first lines only, to keep each run short).
                 const std::string key = setup::replaceMarkers(raw->substr(0, equals));
-                const std::string value = file.readText(name, key, "\x01");
-                if (value == "\x01") std::abort();
+                std::string expectedValue;
+                for (std::size_t j = 0; j <= i; ++j) {
+                    const std::size_t at = expected[j].find('=');
+                    if (at != std::string::npos && setup::replaceMarkers(expected[j].substr(0, at)) == key) {
+                        expectedValue = setup::replaceMarkers(expected[j].substr(at + 1));
+                        break;
+                    }
+                }
+                if (file.readText(name, key, "default") != expectedValue) std::abort();
                 file.readBool(name, key, true);
             }
         }
