@@ -11,7 +11,15 @@ using Lock = std::lock_guard<std::recursive_mutex>;
 SetupSettings::SetupSettings(SetupSystem& system, TextFileStore& logFiles)
     : SetupSettings(system, logFiles, NoLoad{}) {
     Lock lock(mutex_);
-    load();
+    try {
+        load();
+    } catch (...) {
+        // The delegated constructor has finished, so the destructor runs:
+        // a store that never loaded has no run to end, and must not
+        // complement a log it did not write.
+        runEnded_ = true;
+        throw;
+    }
 }
 
 SetupSettings::SetupSettings(SetupSystem& system, TextFileStore& logFiles, NoLoad)

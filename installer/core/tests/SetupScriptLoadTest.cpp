@@ -84,9 +84,14 @@ TEST_F(SetupScriptLoadTest, MissingFilesRaiseTheirFileExceptions) {
          },
          "Setup.ini", 2, "Can not open file"},
     };
+    // A text log left by an earlier installation in the folder the script proposes.
+    const std::string earlierLog = "C:\\App\\setup.log";
+    files.files[earlierLog] = "[COMMON]\r\nApplication_Name=Tool\r\n";
+    const std::string earlierBytes = files.files[earlierLog];
     for (const auto& c : cases) {
         testing::FakeSetupSystem system;
-        system.put("Setup.ini", testing::crlfLines({"[GENERAL_INFO]", "ProductName=Tool"}));
+        system.put("Setup.ini", testing::crlfLines({"[GENERAL_INFO]", "ProductName=Tool", "[SETUP_INFO]",
+                                                   "DefaultInstallationPath=C:\\App"}));
         system.put("English.dat", testing::crlfLines({"[FONT]", "CHARSET=0"}));
         c.prepare(system);
         try {
@@ -98,8 +103,10 @@ TEST_F(SetupScriptLoadTest, MissingFilesRaiseTheirFileExceptions) {
             EXPECT_STREQ(e.message(), c.message) << c.what;
         }
     }
-    // A failed load leaves no step at the end of the run behind it.
+    // A failed load leaves no step at the end of the run behind it: the
+    // earlier log is not complemented.
     EXPECT_EQ(files.writes, 0);
+    EXPECT_EQ(files.files[earlierLog], earlierBytes);
 }
 
 TEST_F(SetupScriptLoadTest, GeneralAndSetupInformation) {
