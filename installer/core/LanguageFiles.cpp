@@ -4,21 +4,10 @@
 #include "installer/core/SetupSettings.h"
 
 namespace setup {
-namespace {
 
-void readSection(SetupSettings& settings, const SectionFile& file, const TextSection& section) {
-    for (const TextKey& k : section.keys) {
-        const std::string text = file.readText(section.name, k.key, {});
-        if (!text.empty()) settings.set(k.storedAs, text);
-    }
+void SetupSettings::storeTexts(const SectionFile& file, const TextSection& section) {
+    for (const TextKey& k : section.keys) storeIfNotEmpty(file, section.name, k.key, k.storedAs);
 }
-
-void readKey(SetupSettings& settings, const SectionFile& file, const char* section, const TextKey& k) {
-    const std::string text = file.readText(section, k.key, {});
-    if (!text.empty()) settings.set(k.storedAs, text);
-}
-
-}  // namespace
 
 void SetupSettings::openLanguageFile(std::string_view fileName) {
     language_.reset();
@@ -27,29 +16,26 @@ void SetupSettings::openLanguageFile(std::string_view fileName) {
 }
 
 void SetupSettings::readAlwaysLanguageTexts() {
-    readSection(*this, *language_, characterSetTexts());
-    readSection(*this, *language_, reinstallTexts());
-    readSection(*this, *language_, fileInUseTexts());
+    storeTexts(*language_, characterSetTexts());
+    storeTexts(*language_, reinstallTexts());
+    storeTexts(*language_, fileInUseTexts());
 }
 
 void SetupSettings::readPageLanguageTexts(int slot) {
-    for (const TextSection& section : pageTextSections(slot)) readSection(*this, *language_, section);
+    for (const TextSection& section : pageTextSections(slot)) storeTexts(*language_, section);
 }
 
 void SetupSettings::readFinishLanguageTexts(bool viewReadmeBox, bool runApplicationBox) {
-    const auto sections = pageTextSections(finishPage);
-    const TextSection& finish = sections.front();
-    const auto keys = finish.keys;
-    // In the file's table order: title and texts, the two boxes, the buttons.
-    readKey(*this, *language_, finish.name, keys[0]);
-    readKey(*this, *language_, finish.name, keys[1]);
-    readKey(*this, *language_, finish.name, keys[2]);
-    if (viewReadmeBox) readKey(*this, *language_, finish.name, finishViewReadmeText);
-    if (runApplicationBox) readKey(*this, *language_, finish.name, finishRunApplicationText);
-    for (std::size_t i = 3; i < keys.size(); ++i) readKey(*this, *language_, finish.name, keys[i]);
+    const FinishTexts& finish = finishTexts();
+    const SectionFile& file = *language_;
+    storeTexts(file, finish.texts);
+    if (viewReadmeBox) storeIfNotEmpty(file, finish.texts.name, finish.viewReadme.key, finish.viewReadme.storedAs);
+    if (runApplicationBox)
+        storeIfNotEmpty(file, finish.texts.name, finish.runApplication.key, finish.runApplication.storedAs);
+    storeTexts(file, finish.buttons);
 }
 
-void SetupSettings::readExitLanguageTexts() { readSection(*this, *language_, exitSetupTexts()); }
+void SetupSettings::readExitLanguageTexts() { storeTexts(*language_, exitSetupTexts()); }
 
 void SetupSettings::loadLanguage(std::string_view name) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
@@ -60,8 +46,8 @@ void SetupSettings::loadLanguage(std::string_view name) {
 
 void SetupSettings::rereadLanguageTexts() {
     // The reinstall texts and the language page's own are not read again.
-    readSection(*this, *language_, characterSetTexts());
-    readSection(*this, *language_, fileInUseTexts());
+    storeTexts(*language_, characterSetTexts());
+    storeTexts(*language_, fileInUseTexts());
     for (int slot = welcomePage; slot <= startPageSlot; ++slot)
         if (getBool(pageFlagName(slot))) readPageLanguageTexts(slot);
     readPageLanguageTexts(processPage);

@@ -62,11 +62,9 @@ constexpr TextKey processKeys[] = {
     {"Static3", "ProcessStatic3"},    {"Static4", "ProcessStatic4"}, {"Static5", "ProcessStatic5"},
     {"Static6", "ProcessStatic6"},    {"Cancel", "ProcessCancel"},
 };
-// Without the two check boxes, which have conditions of their own.
 constexpr TextKey finishKeys[] = {
-    {"Dialog_Title", "FinishTitle"}, {"Static1", "FinishText1"}, {"Static2", "FinishText2"},
-    {"Back", "FinishBack"},          {"Finish", "FinishFinish"},
-};
+    {"Dialog_Title", "FinishTitle"}, {"Static1", "FinishText1"}, {"Static2", "FinishText2"}};
+constexpr TextKey finishButtonKeys[] = {{"Back", "FinishBack"}, {"Finish", "FinishFinish"}};
 constexpr TextKey exitSetupKeys[] = {
     {"Dialog_Title", "ExitSetupTitle"}, {"Static1", "ExitSetupText1"}, {"Static2", "ExitSetupText2"},
     {"Static3", "ExitSetupText3"},      {"Resume", "ExitResume"},      {"Exit", "ExitExit"},
@@ -83,12 +81,15 @@ constexpr TextSection programGroupSections[] = {{"PROGRAM_GROUP_DIALOG", program
 constexpr TextSection iconOptionsSections[] = {{"PROGRAM_ICON_OPTIONS_DIALOG", iconOptionsKeys}};
 constexpr TextSection startSections[] = {{"START_DIALOG", startKeys}};
 constexpr TextSection processSections[] = {{"PROCESS_DIALOG", processKeys}};
-constexpr TextSection finishSections[] = {{"FINISH_DIALOG", finishKeys}};
 
 const TextSection charsetSection{"FONT", charsetKeys};
 const TextSection reinstallSection{"REINSTALL_DIALOG", reinstallKeys};
 const TextSection fileInUseSection{"FILE_IN_USE_DIALOG", fileInUseKeys};
 const TextSection exitSetupSection{"EXIT_SETUP_DIALOG", exitSetupKeys};
+const FinishTexts finishSection{{"FINISH_DIALOG", finishKeys},
+                                {"Check1", "FinishCheck1"},
+                                {"Check2", "FinishCheck2"},
+                                {"FINISH_DIALOG", finishButtonKeys}};
 
 struct PageTexts {
     const char* flag;
@@ -108,7 +109,7 @@ const PageTexts pages[] = {
     {"DlgProgramIconOptionsDialog", iconOptionsSections},
     {"DlgStartDialog", startSections},
     {"", processSections},
-    {"DlgFinishDialog", finishSections},
+    {"DlgFinishDialog", {}},  // finishTexts
 };
 
 }  // namespace
@@ -121,6 +122,8 @@ std::span<const TextSection> pageTextSections(int slot) {
     if (slot < 1 || slot > finishPage) return {};
     return pages[slot].sections;
 }
+
+const FinishTexts& finishTexts() { return finishSection; }
 
 const TextSection& characterSetTexts() { return charsetSection; }
 const TextSection& reinstallTexts() { return reinstallSection; }

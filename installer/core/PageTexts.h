@@ -39,17 +39,24 @@ struct TextSection {
 // "DlgWelcomeDialog" and so on for slots 1 to 9 and 11; empty otherwise.
 std::string_view pageFlagName(int slot);
 
-// The sections of the step's page (slots 1 to 11); none for other slots.
+// The sections of the step's page (slots 1 to 10); none for other slots.
+// The finish page has finishTexts.
 std::span<const TextSection> pageTextSections(int slot);
+
+// The finish page's texts in the file's order; the two check boxes' texts
+// are read only with their box.
+struct FinishTexts {
+    TextSection texts;  // title and texts
+    TextKey viewReadme;
+    TextKey runApplication;
+    TextSection buttons;
+};
+const FinishTexts& finishTexts();
 
 // Texts outside the page sequence.
 const TextSection& characterSetTexts();
 const TextSection& reinstallTexts();
 const TextSection& fileInUseTexts();
 const TextSection& exitSetupTexts();
-
-// Keys of the finish page's two check boxes, read only with their box.
-inline constexpr TextKey finishViewReadmeText{"Check1", "FinishCheck1"};
-inline constexpr TextKey finishRunApplicationText{"Check2", "FinishCheck2"};
 
 }  // namespace setup

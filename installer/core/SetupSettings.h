@@ -137,6 +137,8 @@ private:
                      std::string_view storedAs, std::string_view defaultText = {});
     void storeIfNotEmpty(const SectionFile& file, std::string_view section, std::string_view key,
                          std::string_view storedAs);
+    // Every key of the section that the file gives a non-empty text for.
+    void storeTexts(const SectionFile& file, const TextSection& section);
     void loadPages();
     void fillPageTable(const std::array<bool, pageSlotCount + 1>& shown);
 
