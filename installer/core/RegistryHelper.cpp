@@ -7,26 +7,35 @@
 
 namespace setup {
 
+std::string RegistryValue::text() const { return std::string(bytes.c_str(), ::strnlen(bytes.c_str(), bytes.size())); }
+
+std::optional<RegistryValue> readRegistryValue(HKEY root, std::string_view keyPath, std::string_view valueName) {
+    win32::UniqueRegKey key;
+    if (::RegOpenKeyExA(root, std::string(keyPath).c_str(), 0, KEY_READ, key.put()) != ERROR_SUCCESS)
+        return std::nullopt;
+    char buffer[registryValueBufferSize] = {};
+    RegistryValue value;
+    DWORD size = registryValueBufferSize;
+    if (::RegQueryValueExA(key.get(), std::string(valueName).c_str(), nullptr, &value.type,
+                           reinterpret_cast<BYTE*>(buffer), &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    // Held as a string, so a text stored without its terminating zero still ends.
+    value.bytes.assign(buffer, size);
+    return value;
+}
+
 std::optional<std::string> readRegistryText(HKEY root, std::string_view path) {
     const PathParts parts = splitPath(path);
-    win32::UniqueRegKey key;
-    if (::RegOpenKeyExA(root, parts.folder.c_str(), 0, KEY_READ, key.put()) != ERROR_SUCCESS) return std::nullopt;
-    // One byte more than the buffer that is read into, so that a text
-    // stored without its terminating zero still ends.
-    char buffer[registryValueBufferSize + 1] = {};
-    DWORD type = 0;
-    DWORD size = registryValueBufferSize;
-    if (::RegQueryValueExA(key.get(), parts.name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) !=
-        ERROR_SUCCESS)
-        return std::nullopt;
-    switch (type) {
+    const auto value = readRegistryValue(root, parts.folder, parts.name);
+    if (!value) return std::nullopt;
+    switch (value->type) {
     case REG_SZ:
     case REG_EXPAND_SZ:
-        return std::string(buffer, ::strnlen(buffer, size));
+        return value->text();
     case REG_DWORD: {
-        if (size < sizeof(DWORD)) return std::nullopt;
+        if (value->bytes.size() < sizeof(DWORD)) return std::nullopt;
         DWORD number = 0;
-        std::memcpy(&number, buffer, sizeof number);
+        std::memcpy(&number, value->bytes.data(), sizeof number);
         return std::to_string(number);
     }
     default:

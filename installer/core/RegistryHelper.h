@@ -15,6 +15,16 @@ namespace setup {
 // not found.
 inline constexpr DWORD registryValueBufferSize = 260;
 
+// A value's type and bytes, read into the buffer above; nothing for a
+// missing key or value, or one that does not fit.
+struct RegistryValue {
+    DWORD type = REG_NONE;
+    std::string bytes;
+    // The bytes up to the first zero, whatever the type.
+    std::string text() const;
+};
+std::optional<RegistryValue> readRegistryValue(HKEY root, std::string_view keyPath, std::string_view valueName);
+
 // A REG_SZ or REG_EXPAND_SZ value as its text (not expanded), a REG_DWORD
 // as its decimal number; nothing for a missing key or value, another type,
 // or a value that does not fit the buffer.

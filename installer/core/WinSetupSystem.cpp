@@ -1,12 +1,12 @@
 #include "installer/core/WinSetupSystem.h"
 
-#include "common/win32/Handles.h"
 #include "installer/core/RegistryHelper.h"
 #include "installer/engine/WinFile.h"
 
 #include <shlobj.h>
 
 #include <cstring>
+#include <memory>
 
 namespace setup {
 namespace {
@@ -25,12 +25,12 @@ std::string pathFromBuffer(Fill fill) {
 // The file-system path of a shell folder; empty for a virtual folder or one
 // the system does not know.
 std::string shellFolder(int csidl) {
-    LPITEMIDLIST list = nullptr;
-    if (FAILED(::SHGetSpecialFolderLocation(nullptr, csidl, &list)) || !list) return {};
+    LPITEMIDLIST found = nullptr;
+    if (FAILED(::SHGetSpecialFolderLocation(nullptr, csidl, &found)) || !found) return {};
+    const std::unique_ptr<ITEMIDLIST, decltype(&::CoTaskMemFree)> list(found, &::CoTaskMemFree);
     char buffer[MAX_PATH + 1] = {};
-    const BOOL found = ::SHGetPathFromIDListA(list, buffer);
-    ::CoTaskMemFree(list);
-    return found ? std::string(buffer, ::strnlen(buffer, MAX_PATH)) : std::string();
+    if (!::SHGetPathFromIDListA(list.get(), buffer)) return {};
+    return std::string(buffer, ::strnlen(buffer, MAX_PATH));
 }
 
 }  // namespace
@@ -72,15 +72,9 @@ std::optional<std::string> WinSetupSystem::programFilesDir() {
 
 std::optional<std::string> WinSetupSystem::commonFilesDir() {
     // Read as it stands, whatever its type.
-    win32::UniqueRegKey key;
-    if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, currentVersionKey, 0, KEY_READ, key.put()) != ERROR_SUCCESS)
-        return std::nullopt;
-    char buffer[registryValueBufferSize + 1] = {};
-    DWORD size = registryValueBufferSize;
-    if (::RegQueryValueExA(key.get(), "CommonFilesDir", nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &size) !=
-        ERROR_SUCCESS)
-        return std::nullopt;
-    return std::string(buffer, ::strnlen(buffer, size));
+    const auto value = readRegistryValue(HKEY_LOCAL_MACHINE, currentVersionKey, "CommonFilesDir");
+    if (!value) return std::nullopt;
+    return value->text();
 }
 
 std::string WinSetupSystem::programFolder() {
