@@ -1,5 +1,7 @@
 // The prefix the Windows tests run in: Windows XP, the default code page, no
 // crash dialog, unmanaged X11 windows.
+#include "common/win32/Handles.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -30,11 +32,10 @@ std::wstring userValue(const wchar_t* key, const wchar_t* name, DWORD& type) {
     wchar_t data[64] = {};
     DWORD size = sizeof data;
     type = REG_NONE;
-    HKEY opened = nullptr;
-    if (::RegOpenKeyExW(HKEY_CURRENT_USER, key, 0, KEY_READ, &opened) != ERROR_SUCCESS) return L"<no key>";
-    LONG result = ::RegQueryValueExW(opened, name, nullptr, &type, reinterpret_cast<BYTE*>(data), &size);
-    ::RegCloseKey(opened);
-    if (result != ERROR_SUCCESS) return L"<no value>";
+    win32::UniqueRegKey opened;
+    if (::RegOpenKeyExW(HKEY_CURRENT_USER, key, 0, KEY_READ, opened.put()) != ERROR_SUCCESS) return L"<no key>";
+    if (::RegQueryValueExW(opened.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(data), &size) != ERROR_SUCCESS)
+        return L"<no value>";
     if (type == REG_DWORD) {
         DWORD number = 0;
         std::memcpy(&number, data, sizeof number);
