@@ -23,6 +23,9 @@ SIZE textSize(HDC dc, const std::wstring& text, UINT format) {
 
 RECT toRect(const chrome::Box& b) { return {b.left, b.top, b.right, b.bottom}; }
 
+// The font set by the chrome, or the system's when it has none.
+HGDIOBJ fontOrDefault(HFONT font) { return font ? static_cast<HGDIOBJ>(font) : ::GetStockObject(DEFAULT_GUI_FONT); }
+
 }  // namespace
 
 cMenuBar::cMenuBar(std::function<void()> repaint) : repaint_(std::move(repaint)), timer_([this] { poll(); }) {}
@@ -43,7 +46,7 @@ void cMenuBar::readItems() {
 void cMenuBar::draw(HDC strip, const chrome::Box& bar, bool active) {
     readItems();
     bar_ = bar;
-    win32::SelectScope font(strip, barFont_ ? static_cast<HGDIOBJ>(barFont_) : ::GetStockObject(DEFAULT_GUI_FONT));
+    win32::SelectScope font(strip, fontOrDefault(barFont_));
     std::vector<int> widths;
     int height = 0;
     for (const Item& item : items_) {
@@ -196,7 +199,7 @@ void cMenuBar::prepareDropDown(HMENU menu) {
     // The columns follow the widest text and accelerator of the menu.
     win32::WindowDc screen(nullptr);
     if (!screen) return;
-    win32::SelectScope font(screen.get(), menuFont_ ? static_cast<HGDIOBJ>(menuFont_) : ::GetStockObject(DEFAULT_GUI_FONT));
+    win32::SelectScope font(screen.get(), fontOrDefault(menuFont_));
     int textColumn = 0, acceleratorColumn = 0;
     for (const DropDownItem* item : added) {
         textColumn = std::max<int>(textColumn, textSize(screen.get(), item->text, 0).cx);
@@ -216,8 +219,7 @@ bool cMenuBar::measure(MEASUREITEMSTRUCT& m) {
     }
     int textHeight = 12;
     if (win32::WindowDc screen(nullptr); screen) {
-        win32::SelectScope font(screen.get(),
-                                menuFont_ ? static_cast<HGDIOBJ>(menuFont_) : ::GetStockObject(DEFAULT_GUI_FONT));
+        win32::SelectScope font(screen.get(), fontOrDefault(menuFont_));
         textHeight = textSize(screen.get(), L"Ag", 0).cy;
     }
     int width = kDropDownTextLeft + item.textColumn + 16;
@@ -258,7 +260,7 @@ bool cMenuBar::drawItem(const DRAWITEMSTRUCT& d) {
         ::DrawEdge(dc, &box, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
         ::DrawFrameControl(dc, &box, DFC_MENU, (info.fType & MFT_RADIOCHECK) ? DFCS_MENUBULLET : DFCS_MENUCHECK);
     }
-    win32::SelectScope font(dc, menuFont_ ? static_cast<HGDIOBJ>(menuFont_) : ::GetStockObject(DEFAULT_GUI_FONT));
+    win32::SelectScope font(dc, fontOrDefault(menuFont_));
     ::SetBkMode(dc, TRANSPARENT);
     const UINT format = DT_SINGLELINE | DT_VCENTER | DT_LEFT | ((d.itemState & ODS_NOACCEL) ? DT_HIDEPREFIX : 0);
     RECT text{r.left + kDropDownTextLeft, r.top, r.right, r.bottom};

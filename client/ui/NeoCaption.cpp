@@ -134,10 +134,14 @@ chrome::CaptionStyle cNeoCaption::captionStyle() const {
     return s;
 }
 
-std::optional<chrome::CaptionButton> cNeoCaption::buttonAt(POINT p) const {
+std::vector<chrome::ButtonPlace> cNeoCaption::buttons() const {
     RECT r{};
     ::GetWindowRect(window_, &r);
-    for (const auto& b : chrome::captionButtons(chrome::layoutCaption(r.right - r.left, active_, art_), captionStyle(), art_))
+    return chrome::captionButtons(chrome::layoutCaption(r.right - r.left, active_, art_), captionStyle(), art_);
+}
+
+std::optional<chrome::CaptionButton> cNeoCaption::buttonAt(POINT p) const {
+    for (const auto& b : buttons())
         if (b.box.contains(p.x, p.y)) return b.button;
     return std::nullopt;
 }
@@ -152,7 +156,7 @@ void cNeoCaption::paintNonClient() {
     RECT r{};
     ::GetWindowRect(window_, &r);
     const int width = r.right - r.left, height = r.bottom - r.top;
-    win32::WholeWindowDc dc(window_);
+    win32::WindowDc dc(window_, win32::WindowDc::wholeWindow);
     if (!dc || width <= 0 || height <= 0) return;
     if (strip_.width() != width || strip_.height() != art_.captionHeight) strip_.create(dc.get(), width, art_.captionHeight);
     if (strip_) {
@@ -202,8 +206,7 @@ LRESULT cNeoCaption::hitTest(POINT at, LRESULT systemAnswer) {
     in.windowHeight = r.bottom - r.top;
     in.sizable = (::GetWindowLongPtrW(window_, GWL_STYLE) & WS_THICKFRAME) && !::IsZoomed(window_);
     in.systemCaptionHeight = ::GetSystemMetrics(SM_CYCAPTION);
-    for (const auto& b : chrome::captionButtons(chrome::layoutCaption(in.windowWidth, active_, art_), captionStyle(), art_))
-        in.buttons.push_back(b.box);
+    for (const auto& b : buttons()) in.buttons.push_back(b.box);
     return hitCode(chrome::hitTest(in, art_), systemAnswer);
 }
 

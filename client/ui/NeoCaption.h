@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -74,6 +75,8 @@ private:
 
     POINT toWindow(POINT screen) const;
     chrome::CaptionStyle captionStyle() const;
+    // The caption buttons the window shows now.
+    std::vector<chrome::ButtonPlace> buttons() const;
     std::optional<chrome::CaptionButton> buttonAt(POINT inWindow) const;
     void drawCaption(HDC strip, int width);
     void createFonts();

@@ -104,30 +104,16 @@ using UniqueBrush = UniqueHandle<GdiObjectTraits<HBRUSH>>;
 using UniquePen = UniqueHandle<GdiObjectTraits<HPEN>>;
 using UniqueRegion = UniqueHandle<GdiObjectTraits<HRGN>>;
 
-// A DC from GetDC, released to its window.
+// A DC from GetDC (the client area) or GetWindowDC (the whole window,
+// non-client area included), released to its window.
 class WindowDc {
 public:
-    explicit WindowDc(HWND window) noexcept : window_(window), dc_(::GetDC(window)) {}
+    enum Area { clientArea, wholeWindow };
+    explicit WindowDc(HWND window, Area area = clientArea) noexcept
+        : window_(window), dc_(area == wholeWindow ? ::GetWindowDC(window) : ::GetDC(window)) {}
     WindowDc(const WindowDc&) = delete;
     WindowDc& operator=(const WindowDc&) = delete;
     ~WindowDc() {
-        if (dc_) ::ReleaseDC(window_, dc_);
-    }
-    HDC get() const noexcept { return dc_; }
-    explicit operator bool() const noexcept { return dc_ != nullptr; }
-
-private:
-    HWND window_;
-    HDC dc_;
-};
-
-// A DC from GetWindowDC: the whole window, non-client area included.
-class WholeWindowDc {
-public:
-    explicit WholeWindowDc(HWND window) noexcept : window_(window), dc_(::GetWindowDC(window)) {}
-    WholeWindowDc(const WholeWindowDc&) = delete;
-    WholeWindowDc& operator=(const WholeWindowDc&) = delete;
-    ~WholeWindowDc() {
         if (dc_) ::ReleaseDC(window_, dc_);
     }
     HDC get() const noexcept { return dc_; }
