@@ -1,7 +1,7 @@
 #include "installer/core/SectionFile.h"
 
-#include "installer/engine/FileException.h"
-#include "installer/engine/PathText.h"
+#include "installer/engine/files/FileException.h"
+#include "installer/engine/files/PathText.h"
 
 #include <algorithm>
 #include <cctype>

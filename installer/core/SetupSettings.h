@@ -14,9 +14,9 @@
 #include "installer/core/RunAppRecord.h"
 #include "installer/core/SectionFile.h"
 #include "installer/core/SetupSystem.h"
-#include "installer/engine/LogSettings.h"
-#include "installer/engine/SetupLogKeeper.h"
-#include "installer/engine/TextFileStore.h"
+#include "installer/engine/logs/LogSettings.h"
+#include "installer/engine/logs/SetupLogKeeper.h"
+#include "installer/engine/files/TextFileStore.h"
 
 #include <array>
 #include <atomic>

@@ -5,7 +5,7 @@
 
 #include "installer/core/SetupSettings.h"
 #include "installer/core/WinSetupSystem.h"
-#include "installer/engine/WinTextFileStore.h"
+#include "installer/engine/files/WinTextFileStore.h"
 
 #include <windows.h>
 

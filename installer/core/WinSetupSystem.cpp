@@ -1,7 +1,7 @@
 #include "installer/core/WinSetupSystem.h"
 
 #include "installer/core/RegistryHelper.h"
-#include "installer/engine/WinFile.h"
+#include "installer/engine/files/WinFile.h"
 
 #include <shlobj.h>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "installer/core/SetupSystem.h"
-#include "installer/engine/WinTextFileStore.h"
+#include "installer/engine/files/WinTextFileStore.h"
 
 namespace setup {
 

@@ -4,9 +4,9 @@
 // written if it was not and then stored complemented unless text is asked for.
 #pragma once
 
-#include "installer/engine/LogSettings.h"
-#include "installer/engine/SetupLog.h"
-#include "installer/engine/TextFileStore.h"
+#include "installer/engine/logs/LogSettings.h"
+#include "installer/engine/logs/SetupLog.h"
+#include "installer/engine/files/TextFileStore.h"
 
 #include <memory>
 

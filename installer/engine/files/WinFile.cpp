@@ -1,6 +1,6 @@
-#include "installer/engine/WinFile.h"
+#include "installer/engine/files/WinFile.h"
 
-#include "installer/engine/PathText.h"
+#include "installer/engine/files/PathText.h"
 
 namespace setup {
 

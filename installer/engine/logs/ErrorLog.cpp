@@ -1,7 +1,7 @@
-#include "installer/engine/ErrorLog.h"
+#include "installer/engine/logs/ErrorLog.h"
 
-#include "installer/engine/FileException.h"
-#include "installer/engine/PathText.h"
+#include "installer/engine/files/FileException.h"
+#include "installer/engine/files/PathText.h"
 
 namespace setup {
 

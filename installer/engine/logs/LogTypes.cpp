@@ -1,4 +1,4 @@
-#include "installer/engine/LogTypes.h"
+#include "installer/engine/logs/LogTypes.h"
 
 namespace setup {
 

@@ -1,6 +1,6 @@
-#include "installer/engine/DirectoryTree.h"
+#include "installer/engine/files/DirectoryTree.h"
 
-#include "installer/engine/PathText.h"
+#include "installer/engine/files/PathText.h"
 
 #include <windows.h>
 

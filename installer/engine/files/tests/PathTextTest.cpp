@@ -1,6 +1,6 @@
-#include "installer/engine/FileException.h"
-#include "installer/engine/FreeSpace.h"
-#include "installer/engine/PathText.h"
+#include "installer/engine/files/FileException.h"
+#include "installer/engine/files/FreeSpace.h"
+#include "installer/engine/files/PathText.h"
 
 #include <gtest/gtest.h>
 

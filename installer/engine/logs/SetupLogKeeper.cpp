@@ -1,6 +1,6 @@
-#include "installer/engine/SetupLogKeeper.h"
+#include "installer/engine/logs/SetupLogKeeper.h"
 
-#include "installer/engine/PathText.h"
+#include "installer/engine/files/PathText.h"
 
 namespace setup {
 namespace {

@@ -1,4 +1,4 @@
-#include "installer/engine/FileException.h"
+#include "installer/engine/files/FileException.h"
 
 namespace setup {
 

@@ -1,4 +1,4 @@
-#include "installer/engine/EarlierLogReader.h"
+#include "installer/engine/logs/EarlierLogReader.h"
 
 namespace setup {
 namespace {

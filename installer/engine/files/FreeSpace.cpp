@@ -1,6 +1,6 @@
-#include "installer/engine/FreeSpace.h"
+#include "installer/engine/files/FreeSpace.h"
 
-#include "installer/engine/PathText.h"
+#include "installer/engine/files/PathText.h"
 
 #include <windows.h>
 

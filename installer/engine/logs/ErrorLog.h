@@ -3,8 +3,9 @@
 // among the application files so the uninstaller removes it.
 #pragma once
 
-#include "installer/engine/SetupLog.h"
-#include "installer/engine/TextFileStore.h"
+#include "installer/engine/logs/LogRecorder.h"
+#include "installer/engine/logs/SetupLog.h"
+#include "installer/engine/files/TextFileStore.h"
 
 #include <string>
 #include <string_view>
@@ -12,16 +13,16 @@
 
 namespace setup {
 
-class ErrorLog {
+class ErrorLog : public ErrorRecorder {
 public:
     // The path is the folder, "\" and "error.log", the backslash always added.
     ErrorLog(TextFileStore& store, std::string_view appFolder, SetupLog& log);
     ErrorLog(const ErrorLog&) = delete;
     ErrorLog& operator=(const ErrorLog&) = delete;
     // Writes what is left; a failure is dropped here.
-    ~ErrorLog();
+    ~ErrorLog() override;
 
-    void addLine(std::string_view line);
+    void addLine(std::string_view line) override;
 
     // Nothing when there are no lines. Otherwise writes them with CR LF line
     // ends, empties the list and records the file as an application file.

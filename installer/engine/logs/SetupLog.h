@@ -3,8 +3,9 @@
 // memory and written once into the application folder for the uninstaller.
 #pragma once
 
-#include "installer/engine/LogTypes.h"
-#include "installer/engine/TextFileStore.h"
+#include "installer/engine/logs/LogRecorder.h"
+#include "installer/engine/logs/LogTypes.h"
+#include "installer/engine/files/TextFileStore.h"
 
 #include <array>
 #include <string>
@@ -13,7 +14,7 @@
 
 namespace setup {
 
-class SetupLog {
+class SetupLog : public LogRecorder {
 public:
     // Mode newLog records the log's own path among the application files;
     // mode existingLog starts from the file already at the path (a
@@ -25,7 +26,7 @@ public:
     SetupLog& operator=(const SetupLog&) = delete;
     // Writes the file unless disabled or written; a failure is dropped here,
     // since nothing may leave a destructor.
-    ~SetupLog();
+    ~SetupLog() override;
 
     void setCategory(FileCategory category);
     FileCategory category() const noexcept { return category_; }
@@ -33,6 +34,8 @@ public:
     // Into the section chosen by kind and current category, unless that
     // section holds the same text already.
     void addEntry(LogKind kind, std::string_view text);
+    // The same with the category given instead of the current one.
+    void addEntry(FileCategory category, LogKind kind, std::string_view text) override;
     // Appended to "[COMMON]", repetitions kept.
     void addCommonLine(std::string_view text);
 

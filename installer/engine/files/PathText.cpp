@@ -1,4 +1,4 @@
-#include "installer/engine/PathText.h"
+#include "installer/engine/files/PathText.h"
 
 namespace setup {
 

@@ -1,8 +1,8 @@
-#include "installer/engine/SetupLog.h"
+#include "installer/engine/logs/SetupLog.h"
 
-#include "installer/engine/EarlierLogReader.h"
-#include "installer/engine/FileException.h"
-#include "installer/engine/PathText.h"
+#include "installer/engine/logs/EarlierLogReader.h"
+#include "installer/engine/files/FileException.h"
+#include "installer/engine/files/PathText.h"
 
 #include <algorithm>
 
@@ -38,9 +38,11 @@ void SetupLog::setCategory(FileCategory category) {
     if (!disabled_) category_ = category;
 }
 
-void SetupLog::addEntry(LogKind kind, std::string_view text) {
+void SetupLog::addEntry(LogKind kind, std::string_view text) { addEntry(category_, kind, text); }
+
+void SetupLog::addEntry(FileCategory category, LogKind kind, std::string_view text) {
     if (disabled_) return;
-    if (const auto section = sectionFor(kind, category_)) addUnique(*section, text);
+    if (const auto section = sectionFor(kind, category)) addUnique(*section, text);
 }
 
 void SetupLog::addCommonLine(std::string_view text) {

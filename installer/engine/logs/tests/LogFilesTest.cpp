@@ -1,11 +1,11 @@
 // The logs on real files: the bytes on disk, the complement step, reading an
 // earlier log, error.log, and folders recorded by the directory chains.
-#include "installer/engine/DirectoryTree.h"
-#include "installer/engine/ErrorLog.h"
-#include "installer/engine/FileException.h"
-#include "installer/engine/SetupLogKeeper.h"
-#include "installer/engine/WinTextFileStore.h"
-#include "installer/engine/tests/TempFolder.h"
+#include "installer/engine/files/DirectoryTree.h"
+#include "installer/engine/logs/ErrorLog.h"
+#include "installer/engine/files/FileException.h"
+#include "installer/engine/logs/SetupLogKeeper.h"
+#include "installer/engine/files/WinTextFileStore.h"
+#include "installer/engine/files/tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 

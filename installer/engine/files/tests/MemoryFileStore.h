@@ -2,7 +2,7 @@
 // to be created, and a count of writes.
 #pragma once
 
-#include "installer/engine/TextFileStore.h"
+#include "installer/engine/files/TextFileStore.h"
 
 #include <map>
 #include <set>

@@ -1,6 +1,6 @@
-#include "installer/engine/WinTextFileStore.h"
+#include "installer/engine/files/WinTextFileStore.h"
 
-#include "installer/engine/WinFile.h"
+#include "installer/engine/files/WinFile.h"
 
 namespace setup {
 namespace {

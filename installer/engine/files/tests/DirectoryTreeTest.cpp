@@ -1,6 +1,6 @@
-#include "installer/engine/DirectoryTree.h"
-#include "installer/engine/tests/MemoryFileStore.h"
-#include "installer/engine/tests/TempFolder.h"
+#include "installer/engine/files/DirectoryTree.h"
+#include "installer/engine/files/tests/MemoryFileStore.h"
+#include "installer/engine/files/tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // buffer are refused (the call fails and creates nothing).
 #pragma once
 
-#include "installer/engine/SetupLog.h"
+#include "installer/engine/logs/SetupLog.h"
 
 #include <string>
 

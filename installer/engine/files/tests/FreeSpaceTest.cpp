@@ -1,5 +1,5 @@
-#include "installer/engine/FreeSpace.h"
-#include "installer/engine/tests/TempFolder.h"
+#include "installer/engine/files/FreeSpace.h"
+#include "installer/engine/files/tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
