@@ -24,7 +24,7 @@ constexpr unsigned char complementOfBracket = 0xFF - '[';
 
 SetupLog::SetupLog(TextFileStore& store, std::string_view folder, std::string_view fileName, int mode,
                    bool disabled)
-    : store_(store), fileName_(fileName), path_(logPathOf(folder, fileName)), mode_(mode), disabled_(disabled) {
+    : store_(store), fileName_(fileName), path_(logPathOf(folder, fileName)), disabled_(disabled) {
     if (disabled_) return;
     if (mode == existingLog) readEarlier();
     // The uninstaller removes the log by this entry; an earlier log whose
@@ -59,7 +59,7 @@ void SetupLog::moveTo(std::string_view folder) {
     const std::string moved = logPathOf(folder, fileName_);
     if (moved == path_) return;
     auto& appFiles = sections_[static_cast<std::size_t>(LogSection::appFiles)];
-    const bool fileAtOldPath = mode_ == existingLog || written_;
+    const bool fileAtOldPath = readEarlierFile_ || written_;
     const auto old = std::find(appFiles.begin(), appFiles.end(), path_);
     if (!fileAtOldPath && old != appFiles.end()) appFiles.erase(old);
     path_ = moved;
@@ -70,6 +70,7 @@ void SetupLog::moveTo(std::string_view folder) {
 void SetupLog::readEarlier() {
     const auto stored = store_.readWhole(path_);
     if (!stored) return;
+    readEarlierFile_ = true;
     const std::string earlier = logTextOf(*stored);
     // "[COMMON]" is read by position (the uninstaller's dialog lines), so it
     // is kept exactly: blank lines and repetitions too.

@@ -38,7 +38,7 @@ public:
 
     // Moves the log to folder\file name (the folder the installation goes
     // into), keeping every entry. The new path is listed; the old one stays
-    // listed only when a file is there (the earlier log, or one written).
+    // listed only when a file is there (an earlier log read, or one written).
     // The log is written again at its new place.
     void moveTo(std::string_view folder);
 
@@ -65,9 +65,9 @@ private:
     TextFileStore& store_;
     std::string fileName_;
     std::string path_;
-    int mode_;
     bool disabled_;
     bool written_ = false;
+    bool readEarlierFile_ = false;  // an earlier log was found at the path
     std::array<std::vector<std::string>, logSectionCount> sections_;
 };
 

@@ -254,6 +254,11 @@ TEST_F(SetupLogTest, MovedLogListsItsNewPathAndTheOldOneOnlyWhenAFileIsThere) {
     fresh.moveTo("D:\\Other");  // the same place: nothing changes
     fresh.writeLog();
     EXPECT_EQ(own.files, (std::map<std::string, std::string>{{moved, layout({{}, {}, {}, {moved}})}}));
+
+    MemoryFileStore none;  // no earlier log was there after all
+    SetupLog missing(none, "C:\\App", "setup.log", SetupLog::existingLog, false);
+    missing.moveTo("D:\\Other");
+    EXPECT_EQ(missing.lines(LogSection::appFiles), Lines{moved});
 }
 
 TEST_F(SetupLogTest, FailedWriteRaisesCode5AndKeepsEverything) {
