@@ -42,12 +42,12 @@ std::uint32_t readHexField(std::string_view field) { return readUnsigned(field, 
 
 std::vector<std::uint8_t> readBinaryTokens(std::string_view data) {
     constexpr std::string_view separators = " \t\r\n";
+    data = data.substr(0, data.find('\0'));
     std::vector<std::uint8_t> bytes;
     std::size_t start = data.find_first_not_of(separators);
     while (start != std::string_view::npos) {
         const std::size_t end = data.find_first_of(separators, start);
-        const std::string_view token = data.substr(start, end == std::string_view::npos ? end : end - start);
-        bytes.push_back(static_cast<std::uint8_t>(readHexField(token) & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(readHexField(data.substr(start, end - start)) & 0xFF));
         if (end == std::string_view::npos) break;
         start = data.find_first_not_of(separators, end);
     }

@@ -44,7 +44,7 @@ std::uint32_t readHexField(std::string_view field);
 
 // Binary registry data: tokens separated by blanks, tabs, carriage returns
 // and line feeds, each read as readHexField does, its low 8 bits one byte.
-// Separators only give no bytes.
+// Separators only give no bytes. The data ends at a zero byte.
 std::vector<std::uint8_t> readBinaryTokens(std::string_view data);
 
 }  // namespace setup

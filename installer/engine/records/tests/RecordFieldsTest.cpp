@@ -97,8 +97,9 @@ TEST(RecordFieldsTest, HexadecimalFieldsReadLikeStrtoulAndSaturate) {
 }
 
 TEST(RecordFieldsTest, BinaryDataIsOneByteForEachToken) {
+    using namespace std::string_literals;
     using Bytes = std::vector<std::uint8_t>;
-    const std::pair<const char*, Bytes> cases[] = {
+    const std::pair<std::string, Bytes> cases[] = {
         {"01 ff 100", {0x01, 0xFF, 0x00}},
         {"", {}},
         {" \t\r\n ", {}},
@@ -108,6 +109,7 @@ TEST(RecordFieldsTest, BinaryDataIsOneByteForEachToken) {
         {"ffffffffff", {0xFF}},  // saturated, then its low byte
         {"12,34", {0x12}},       // a comma is no separator: one token
         {"-1 -2", {0xFF, 0xFE}},
+        {"1\0 2"s, {0x01}},  // the data ends at a zero byte
     };
     for (const auto& [data, bytes] : cases) EXPECT_EQ(readBinaryTokens(data), bytes) << data;
 }
