@@ -43,6 +43,10 @@ bool makeDirectoryTree(const std::string& path) { return makeChain(path, nullptr
 void makeDirectoryTree(const std::string& path, SetupLog& log) { makeChain(path, &log); }
 
 bool makeDirectoryTree(const std::string& path, SetupLog& log, ShortcutFolder) {
+    return makeDirectoryTree(path, log, log.category(), shortcutFolder);
+}
+
+bool makeDirectoryTree(const std::string& path, LogRecorder& log, FileCategory category, ShortcutFolder) {
     if (path.empty()) return true;
     if (!fitsPathBuffer(path)) return false;
     if (hasDriveLetter(path)) {
@@ -53,7 +57,7 @@ bool makeDirectoryTree(const std::string& path, SetupLog& log, ShortcutFolder) {
     }
     if (isDirectory(path)) return true;
     for (const auto& level : shortcutChainLevels(path))
-        if (createLevel(level)) log.addEntry(LogKind::folder, level);
+        if (createLevel(level)) log.addEntry(category, LogKind::folder, level);
     return isDirectory(path);
 }
 

@@ -4,6 +4,7 @@
 // buffer are refused (the call fails and creates nothing).
 #pragma once
 
+#include "installer/engine/logs/LogRecorder.h"
 #include "installer/engine/logs/SetupLog.h"
 
 #include <string>
@@ -24,6 +25,8 @@ inline constexpr ShortcutFolder shortcutFolder{};
 // For the folder of a shortcut: on a drive that exists, every level created
 // is recorded as a folder entry; true when the path is a directory at the end.
 bool makeDirectoryTree(const std::string& path, SetupLog& log, ShortcutFolder);
+// The same with the levels recorded under the category given.
+bool makeDirectoryTree(const std::string& path, LogRecorder& log, FileCategory category, ShortcutFolder);
 
 // The path names a directory.
 bool isDirectory(const std::string& path);
