@@ -204,6 +204,23 @@ TEST_F(ShortcutRecordHandlerTest, LinkNamesLongerThanThePathBufferAreRefused) {
     EXPECT_EQ(log.entries, std::vector<Entry>{linkEntry(folder / (name + ".lnk"))});
 }
 
+TEST_F(ShortcutRecordHandlerTest, ChineseNamesInTheAnsiCodePage) {
+    if (::GetACP() != 936) GTEST_SKIP() << "needs the ANSI code page 936 (NORVANE_WINE_LANG=zh_CN.UTF-8)";
+    const std::string tool = "\xB9\xA4\xBE\xDF";  // "工具" in GBK
+    handler.apply("s,%Links%\\" + tool + "\\" + tool + ",%Links%\\run.exe,,,,,," + tool);
+    handler.apply("i,%Links%\\" + tool + "\\Web,http://example.test/");
+    EXPECT_TRUE(errors.lines.empty());
+    const std::wstring wideFolder = win32::toWide(folder.path(), CP_ACP) + L"\\\u5DE5\u5177";
+    EXPECT_NE(::GetFileAttributesW((wideFolder + L"\\\u5DE5\u5177.lnk").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(::GetFileAttributesW((wideFolder + L"\\Web.url").c_str()), INVALID_FILE_ATTRIBUTES);
+    const auto link = readLink(folder / (tool + "\\" + tool + ".lnk"));
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->description, tool);
+    EXPECT_EQ(log.entries, (std::vector<Entry>{folderEntry(folder / tool),
+                                               linkEntry(folder / (tool + "\\" + tool + ".lnk")),
+                                               linkEntry(folder / (tool + "\\Web.url"))}));
+}
+
 TEST_F(ShortcutRecordHandlerTest, ShellObjectsThatFail) {
     applyWithStandIn<void>(CLSID_ShellLink, "s,%Links%\\NoObject,%Links%\\run.exe");
     applyWithStandIn<testing::BareShellLink>(CLSID_ShellLink, "s,%Links%\\NoPersist,%Links%\\run.exe");
