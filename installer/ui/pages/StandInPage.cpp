@@ -2,6 +2,7 @@
 
 #include "installer/core/PageTexts.h"
 #include "installer/core/SetupSettings.h"
+#include "installer/core/startup/RestartFlag.h"
 #include "installer/resources/SetupResourceIds.h"
 #include "installer/ui/dialogs/ExitSetupDialog.h"
 #include "installer/ui/framework/SequenceMessages.h"
@@ -77,7 +78,8 @@ protected:
 };
 
 // The installation is not part of the wizard yet: the step reports its end
-// at once, as the worker does when it has finished.
+// at once, as the worker does when it has finished (which also asks for a
+// restart when the script forces one).
 class ProcessStandIn final : public StandInPage {
 public:
     using StandInPage::StandInPage;
@@ -88,7 +90,10 @@ public:
     }
 
 protected:
-    void prepare() override { ::PostMessageW(dialog(), WM_COMMAND, SM_INSTALL_DONE, 0); }
+    void prepare() override {
+        if (settings().getBool("ForceRestart")) restartNeeded() = true;
+        ::PostMessageW(dialog(), WM_COMMAND, SM_INSTALL_DONE, 0);
+    }
 };
 
 // The last page: its two check boxes as the script sets them; Finish takes
