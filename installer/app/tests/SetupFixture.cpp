@@ -209,6 +209,52 @@ void pressEscape(HWND dialog) {
 
 std::wstring messageBoxText(HWND box) { return itemText(box, 0xFFFF); }
 
+std::wstring screenshot(HWND window, const std::wstring& name) {
+    waitFor([&] {
+        ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        RECT r{};
+        ::GetWindowRect(window, &r);
+        const POINT probes[] = {{r.left + 2, r.top + 2},
+                                {r.right - 3, r.top + 2},
+                                {r.left + 2, r.bottom - 3},
+                                {r.right - 3, r.bottom - 3},
+                                {(r.left + r.right) / 2, (r.top + r.bottom) / 2}};
+        for (POINT p : probes) {
+            HWND at = ::WindowFromPoint(p);
+            if (!at || ::GetAncestor(at, GA_ROOT) != window) return false;
+        }
+        return true;
+    });
+    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    return testsupport::saveScreenshot(window, name);
+}
+
+std::string solidBitmap(int width, int height, BYTE r, BYTE g, BYTE b) {
+    const int stride = (width * 3 + 3) & ~3;
+    const DWORD pixelBytes = static_cast<DWORD>(stride * height);
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+    file.bfSize = file.bfOffBits + pixelBytes;
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof info;
+    info.biWidth = width;
+    info.biHeight = height;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biSizeImage = pixelBytes;
+    std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
+    bytes.append(reinterpret_cast<const char*>(&info), sizeof info);
+    std::string row(static_cast<size_t>(stride), '\0');
+    for (int x = 0; x < width; ++x) {
+        row[static_cast<size_t>(x * 3)] = static_cast<char>(b);
+        row[static_cast<size_t>(x * 3 + 1)] = static_cast<char>(g);
+        row[static_cast<size_t>(x * 3 + 2)] = static_cast<char>(r);
+    }
+    for (int y = 0; y < height; ++y) bytes += row;
+    return bytes;
+}
+
 bool waitGone(HWND window) {
     return waitFor([&] { return !::IsWindow(window) || !::IsWindowVisible(window); });
 }

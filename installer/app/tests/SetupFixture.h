@@ -94,6 +94,12 @@ void click(HWND dialog, int id);
 void pressEscape(HWND dialog);
 // The text of a message box.
 std::wstring messageBoxText(HWND box);
+// Raises the window until nothing covers it, lets it repaint, and writes
+// its screenshot; the path written, or empty.
+std::wstring screenshot(HWND window, const std::wstring& name);
+// A 24-bit BMP file of one colour (r, g, b).
+std::string solidBitmap(int width, int height, BYTE r, BYTE g, BYTE b);
+
 // Waits until the window is gone.
 bool waitGone(HWND window);
 

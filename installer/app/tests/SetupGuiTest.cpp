@@ -19,6 +19,8 @@ const DWORD exitFailure = static_cast<DWORD>(-1);
 
 std::wstring builtProgram(const char* path) { return wide(path); }
 
+std::wstring codePageSuffix() { return L"_cp" + std::to_wstring(::GetACP()); }
+
 // The language file: every text names its setting, so a test sees which
 // setting a control shows.
 std::string englishLanguage() {
@@ -57,6 +59,50 @@ std::string englishLanguage() {
         "[EXIT_SETUP_DIALOG]", "Dialog_Title=Leave Acme Setup", "Static1=ExitSetupText1",
         "Static2=ExitSetupText2", "Static3=ExitSetupText3", "Resume=&Resume", "Exit=E&xit Setup",
     });
+}
+
+// The same texts in Chinese (UTF-8 here, GBK in the file), character set 134.
+std::string chineseLanguage() {
+    return inCodePage(crlf({
+        "[FONT]", "CHARSET=134",
+        "[STRINGS]", "1=Acme 安装", "10=重新启动", "11=现在重新启动计算机吗？",
+        "21=Acme 不能安装在 %1 上。", "22=Acme 未在 %1 上测试过。",
+        "[REINSTALL_DIALOG]", "Dialog_Title=已安装 Acme", "Static1=要先删除已安装的版本吗？",
+        "Yes=删除(&R)", "No=保留(&K)", "Cancel=退出(&L)", "Error1=无法删除已安装的版本。",
+        "[FILE_IN_USE_DIALOG]", "Dialog_Title=文件正在使用", "Static1=下面的文件正在使用：",
+        "Static2=请关闭使用它的程序，然后重试。", "Retry=重试(&R)", "Cancel=跳过(&S)", "Abort=中止(&A)",
+        "[LANGUAGE_DIALOG]", "Dialog_Title=选择安装语言", "Static1=请选择安装程序使用的语言。", "Next=下一步(&N) >",
+        "Cancel=取消",
+        "[WELCOME_DIALOG]", "Dialog_Title=欢迎使用 Acme", "Static1=欢迎安装 Acme 工具。",
+        "Static2=建议在继续之前关闭其他所有程序。", "Static3=单击“取消”退出安装程序。",
+        "Static4=单击“下一步”继续。", "Back=< 上一步(&B)", "Next=下一步(&N) >", "Cancel=取消",
+        "[LICENSE_DIALOG]", "Dialog_Title=许可协议", "Static1=请阅读下面的许可协议。",
+        "Static2=您接受协议中的全部条款吗？", "Back=< 上一步(&B)", "Yes=是(&Y)", "No=否(&N)",
+        "[README_DIALOG]", "Dialog_Title=自述文件", "Static1=请阅读下面的说明。", "Back=< 上一步(&B)",
+        "Next=下一步(&N) >", "Cancel=取消",
+        "[USER_INFO_DIALOG]", "Dialog_Title=用户信息", "Static1=请输入您的姓名、公司和序列号。", "Static2=姓名：",
+        "Static3=公司：", "Static4=序列号：", "Back=< 上一步(&B)", "Next=下一步(&N) >", "Cancel=取消",
+        "[TARGET_DIRECTORY_DIALOG]", "Dialog_Title=选择安装目录", "Static1=安装程序将把 Acme 安装到下面的目录中。",
+        "Static2=要安装到此目录，请单击“下一步”。", "Static3=要安装到其他目录，请单击“浏览”。",
+        "Static4=目标目录", "Static5=所需空间：", "Static7=可用空间：", "Browse=浏览(&R)...",
+        "Back=< 上一步(&B)", "Next=下一步(&N) >", "Cancel=取消",
+        "[CHOOSE_DIRECTORY_DIALOG]", "Dialog_Title=选择目录", "Static1=请选择安装目录：",
+        "[PROGRAM_GROUP_DIALOG]", "Dialog_Title=选择程序组", "Static1=安装程序将把程序图标添加到下面的程序组中。",
+        "Static2=程序组：", "Static3=已有的程序组：", "Back=< 上一步(&B)", "Next=下一步(&N) >", "Cancel=取消",
+        "[PROGRAM_ICON_OPTIONS_DIALOG]", "Dialog_Title=程序图标", "Static1=您可以创建快速启动程序的图标。",
+        "Static2=要在桌面上创建图标吗？", "Static3=要在快速启动栏上创建图标吗？", "Yes=是", "No=否",
+        "Back=< 上一步(&B)", "Next=下一步(&N) >", "Cancel=取消",
+        "[START_DIALOG]", "Dialog_Title=开始复制文件", "Static1=安装程序已准备好复制文件。",
+        "Static2=当前设置：", "String1=目标目录：", "String2=程序组：", "Back=< 上一步(&B)",
+        "Next=下一步(&N) >", "Cancel=取消",
+        "[PROCESS_DIALOG]", "Dialog_Title=正在安装", "Cancel=取消",
+        "[FINISH_DIALOG]", "Dialog_Title=安装完成", "Static1=Acme 已安装到您的计算机上。",
+        "Static2=单击“完成”退出安装程序。", "Check1=查看自述文件", "Check2=运行 Acme", "Back=< 上一步(&B)",
+        "Finish=完成(&F)",
+        "[EXIT_SETUP_DIALOG]", "Dialog_Title=退出安装", "Static1=安装尚未完成。",
+        "Static2=如果现在退出，Acme 将不会被安装。", "Static3=要退出安装程序吗？", "Resume=继续(&R)",
+        "Exit=退出安装(&X)",
+    }), 936);
 }
 
 // A Setup folder with the program, English.dat and setup.zip; each test
@@ -484,6 +530,228 @@ TEST_F(QuestionDialogTest, ReinstallAnswers) {
         EXPECT_EQ(dialog->exitCode(), result);
     }
 }
+
+
+// After the Finish page: the readme opens through the shell, and the
+// application (in a folder with a blank, beside a "Program.exe" that an
+// unquoted command line would start instead) only once the readme's
+// viewer has ended.
+TEST_F(SetupGuiTest, FinalActionsOpenTheReadmeThenStartTheApplication) {
+    const std::wstring programs = folder.subfolder(L"Program Files");
+    ::CopyFileW(builtProgram(RUNNER_PROBE_EXE).c_str(), (programs + L"acme.exe").c_str(), FALSE);
+    folder.copy(builtProgram(RUNNER_PROBE_EXE), L"Program.exe");
+    const std::wstring decoyReport = folder.path() + L"decoy.txt";
+    folder.put(L"Program.exe.args", inCodePage(utf8(decoyReport), CP_ACP) + "|0");
+    const std::wstring appReport = folder.path() + L"application.txt";
+    folder.put(L"readme-acme.txt", "Acme Tool readme\r\n");
+
+    const std::string base = folder.ansiPath();
+    const std::string application =
+        "Application_Pathname=" + base + "Program Files\\acme.exe " + inCodePage(utf8(appReport), CP_ACP) + " 0";
+    const std::string readme = "Readme_Pathname=" + base + "readme-acme.txt";
+    script({ACME_SETUP_INFO, "[DIALOGS]", "FinishDialog=Yes", "[FINISH_DIALOG]", "Show_ViewReadme_CheckBox=yes",
+            "Show_ViewReadme_Checked=yes", readme, "Show_RunApplication_CheckBox=true",
+            "Show_RunApplication_Checked=no", application});
+    auto setup = start();
+    HWND finish = setup->waitForDialog(L"Acme is ready");
+    ASSERT_TRUE(finish);
+    EXPECT_EQ(::SendMessageW(::GetDlgItem(finish, IDC_VIEW_README), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(::SendMessageW(::GetDlgItem(finish, IDC_RUN_APPLICATION), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    // The user ticks the second box.
+    ::SendMessageW(::GetDlgItem(finish, IDC_RUN_APPLICATION), BM_SETCHECK, BST_CHECKED, 0);
+    click(finish, IDC_FINISH);
+
+    HWND viewer = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        viewer = ::FindWindowW(L"Notepad", nullptr);
+        return viewer && testsupport::windowText(viewer).find(L"readme-acme") != std::wstring::npos;
+    })) << "no viewer opened the readme";
+    EXPECT_TRUE(setup->running());
+    EXPECT_FALSE(fileExists(appReport));
+    ::PostMessageW(viewer, WM_CLOSE, 0, 0);
+
+    EXPECT_EQ(setup->exitCode(), 0u);
+    ASSERT_TRUE(waitFor([&] { return fileExists(appReport + L".done"); }));
+    const std::string started = readFile(appReport);
+    EXPECT_NE(started.find("cwd=" + base + "Program Files\r\n"), std::string::npos) << started;
+    EXPECT_NE(started.find("command=\"" + base + "Program Files\\acme.exe\" "), std::string::npos) << started;
+    EXPECT_FALSE(fileExists(decoyReport));
+}
+
+TEST_F(SetupGuiTest, SplashShowsForTwoSecondsWhenItsDurationIsZero) {
+    folder.put(L"splash.bmp", solidBitmap(240, 120, 0, 128, 255));
+    script({ACME_SETUP_INFO, "[DIALOGS]", "SplashWindow=Yes", "WelcomeDialog=Yes", "[SPLASH_WINDOW]",
+            "Bitmap_Pathname=" + folder.ansiPath() + "splash.bmp", "Bitmap_Duration=0"});
+    auto setup = start();
+    HWND splash = setup->waitForWindowOfClass(L"KvSetupSplash");
+    ASSERT_TRUE(splash);
+    const auto shown = std::chrono::steady_clock::now();
+    RECT client{};
+    ::GetClientRect(splash, &client);
+    EXPECT_EQ(client.right, 240);
+    EXPECT_EQ(client.bottom, 120);
+    screenshot(splash, L"setup_splash" + codePageSuffix());
+    POINT middle{120, 60};
+    ::ClientToScreen(splash, &middle);
+    testsupport::ScreenPixels pixels({middle.x, middle.y, middle.x + 1, middle.y + 1});
+    EXPECT_EQ(pixels.at(middle.x, middle.y), RGB(0, 128, 255));
+
+    HWND welcome = setup->waitForDialog(L"Welcome to Acme");
+    ASSERT_TRUE(welcome);
+    EXPECT_GE(std::chrono::steady_clock::now() - shown, std::chrono::milliseconds(1800));
+    EXPECT_FALSE(::IsWindowVisible(splash));
+    click(welcome, IDCANCEL);
+    HWND confirm = setup->waitForDialog(L"Leave Acme Setup");
+    ASSERT_TRUE(confirm);
+    click(confirm, IDC_EXIT_SETUP);
+    EXPECT_EQ(setup->exitCode(), 0u);
+}
+
+TEST_F(SetupGuiTest, MissingSplashPictureStartsTheWizardAtOnce) {
+    script({ACME_SETUP_INFO, "[DIALOGS]", "SplashWindow=Yes", "WelcomeDialog=Yes", "[SPLASH_WINDOW]",
+            "Bitmap_Pathname=" + folder.ansiPath() + "missing.bmp", "Bitmap_Duration=5"});
+    auto setup = start();
+    bool splashSeen = false;
+    HWND welcome = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        splashSeen = splashSeen || testsupport::findTopLevelWindow(setup->id(), L"KvSetupSplash", L"");
+        welcome = setup->waitForDialog(L"Welcome to Acme", std::chrono::milliseconds(0));
+        return welcome != nullptr;
+    }, std::chrono::seconds(4)));
+    EXPECT_FALSE(splashSeen);
+    pressEscape(welcome);
+    HWND confirm = setup->waitForDialog(L"Leave Acme Setup");
+    ASSERT_TRUE(confirm);
+    click(confirm, IDC_EXIT_SETUP);
+    EXPECT_EQ(setup->exitCode(), 0u);
+}
+
+
+// Every template of the installer, in English and (under code page 936) in
+// Chinese: its texts, the character set of every font, a screenshot.
+struct TemplateLanguage {
+    const char* name;
+    UINT codePage;
+    int charSet;
+    std::string (*file)();
+};
+
+class TemplateTest : public SetupGuiTest, public ::testing::WithParamInterface<TemplateLanguage> {
+protected:
+    void SetUp() override {
+        if (GetParam().codePage != CP_ACP && GetParam().codePage != ::GetACP())
+            GTEST_SKIP() << "needs code page " << GetParam().codePage;
+        folder.put(L"English.dat", GetParam().file());
+        script({ACME_SETUP_INFO, "[DIALOGS]", "LanguageDialog=Yes", "WelcomeDialog=Yes", "LicenseDialog=Yes",
+                "ReadmeDialog=Yes", "UserInfoDialog=Yes", "TargetDirectoryDialog=Yes", "ProgramGroupDialog=Yes",
+                "ProgramIconOptionsDialog=Yes", "StartDialog=Yes", "FinishDialog=Yes", "[FINISH_DIALOG]",
+                "Show_ViewReadme_CheckBox=yes", "Show_RunApplication_CheckBox=yes"});
+        folder.copy(builtProgram(DIALOG_PROBE_EXE), L"probe.exe");
+    }
+    std::wstring name(const wchar_t* what) const {
+        return std::wstring(L"setup_") + what + L"_" + wide(GetParam().name);
+    }
+    // The report's lines all name the expected character set.
+    void expectFonts(const std::wstring& report) {
+        ASSERT_TRUE(waitFor([&] { return fileExists(report); }));
+        const std::string lines = readFile(report);
+        EXPECT_NE(lines.find("dialog=" + std::to_string(GetParam().charSet) + "\r\n"), std::string::npos) << lines;
+        std::size_t from = 0;
+        int controls = 0;
+        while (from < lines.size()) {
+            const std::size_t end = lines.find("\r\n", from);
+            const std::string line = lines.substr(from, end - from);
+            from = end == std::string::npos ? lines.size() : end + 2;
+            if (line.rfind("dialog=", 0) == 0 || line.empty()) continue;
+            ++controls;
+            EXPECT_EQ(line.substr(line.find('=') + 1), std::to_string(GetParam().charSet)) << line;
+        }
+        EXPECT_GT(controls, 0);
+    }
+};
+
+const TemplateLanguage templateLanguages[] = {
+    {"en", CP_ACP, 0, englishLanguage},
+    {"zh", 936, 134, chineseLanguage},
+};
+
+TEST_P(TemplateTest, EveryPageTemplate) {
+    struct Page {
+        int slot;
+        const wchar_t* what;
+        int closeWith;
+    };
+    const Page pages[] = {
+        {1, L"145_language", IDC_NEXT},     {2, L"130_welcome", IDC_NEXT},         {3, L"131_license", IDC_LICENSE_YES},
+        {4, L"135_readme", IDC_NEXT},       {5, L"143_user_info", IDC_NEXT},      {6, L"136_target_dir", IDC_NEXT},
+        {7, L"137_program_group", IDC_NEXT}, {8, L"161_icon_options", IDC_NEXT},  {9, L"138_start", IDC_NEXT},
+        {10, L"144_process", IDCANCEL},     {11, L"139_finish", IDC_FINISH},
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(utf8(page.what));
+        const std::wstring report = folder.path() + L"fonts-" + std::to_wstring(page.slot) + L".txt";
+        SetupProcess probe(folder.path() + L"probe.exe", L"page " + std::to_wstring(page.slot) + L" \"" + report + L"\"",
+                           folder.path());
+        HWND dialog = probe.waitForWindowOfClass(L"#32770");
+        ASSERT_TRUE(dialog);
+        expectFonts(report);
+        EXPECT_FALSE(screenshot(dialog, name(page.what)).empty());
+        if (page.closeWith == IDCANCEL) {
+            click(dialog, IDCANCEL);
+            HWND confirm = nullptr;
+            ASSERT_TRUE(waitFor([&] {
+                HWND top = probe.waitForWindowOfClass(L"#32770", std::chrono::milliseconds(0));
+                confirm = top != dialog ? top : nullptr;
+                return confirm != nullptr;
+            }));
+            click(confirm, IDC_EXIT_SETUP);
+            EXPECT_EQ(probe.exitCode(), 1026u);
+        } else {
+            click(dialog, page.closeWith);
+            EXPECT_EQ(probe.exitCode(), page.closeWith == IDC_BACK ? 1029u : 1028u);
+        }
+    }
+}
+
+TEST_P(TemplateTest, QuestionDialogTemplates) {
+    {
+        SetupProcess probe(folder.path() + L"probe.exe", L"page 2 \"" + folder.path() + L"fonts.txt\"", folder.path());
+        HWND welcome = probe.waitForWindowOfClass(L"#32770");
+        ASSERT_TRUE(welcome);
+        click(welcome, IDCANCEL);
+        HWND confirm = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            HWND top = probe.waitForWindowOfClass(L"#32770", std::chrono::milliseconds(0));
+            confirm = top != welcome ? top : nullptr;
+            return confirm != nullptr;
+        }));
+        EXPECT_FALSE(screenshot(confirm, name(L"129_exit_setup")).empty());
+        click(confirm, IDC_BACK);
+        EXPECT_TRUE(waitGone(confirm));
+        EXPECT_TRUE(::IsWindowVisible(welcome));
+        click(welcome, IDC_NEXT);
+        EXPECT_EQ(probe.exitCode(), 1028u);
+    }
+    {
+        SetupProcess probe(folder.path() + L"probe.exe", L"in-use \"C:\\Program Files\\Acme\\acme.dll\"", folder.path());
+        HWND dialog = probe.waitForWindowOfClass(L"#32770");
+        ASSERT_TRUE(dialog);
+        EXPECT_FALSE(screenshot(dialog, name(L"148_in_use")).empty());
+        pressEscape(dialog);
+        EXPECT_EQ(probe.exitCode(), 1051u);
+    }
+    {
+        SetupProcess probe(folder.path() + L"probe.exe", L"reinstall", folder.path());
+        HWND dialog = probe.waitForWindowOfClass(L"#32770");
+        ASSERT_TRUE(dialog);
+        EXPECT_FALSE(screenshot(dialog, name(L"159_reinstall")).empty());
+        pressEscape(dialog);
+        EXPECT_EQ(probe.exitCode(), 1049u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TemplateTest, ::testing::ValuesIn(templateLanguages),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace setup::testing

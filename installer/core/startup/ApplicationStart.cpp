@@ -34,7 +34,9 @@ ApplicationStart applicationStart(std::string_view pathname) {
     // ".exe" only inside a name ("tool.exe.config"): the whole text is the path.
     const std::string_view program = end == std::string_view::npos ? pathname : pathname.substr(0, end);
     const std::string_view arguments = end == std::string_view::npos ? std::string_view() : pathname.substr(end);
-    return {ApplicationStart::process, "\"" + std::string(program) + "\"" + std::string(arguments), folderOf(program)};
+    std::string command = quoted(program);
+    command.append(arguments);
+    return {ApplicationStart::process, std::move(command), folderOf(program)};
 }
 
 }  // namespace setup

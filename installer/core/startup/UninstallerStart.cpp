@@ -2,6 +2,15 @@
 
 namespace setup {
 
+std::string quoted(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    out.append(text);
+    out += '"';
+    return out;
+}
+
 std::string folderOf(std::string_view path) {
     const std::size_t slash = path.rfind('\\');
     return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
@@ -11,7 +20,7 @@ std::optional<ProgramStart> uninstallerStart(std::string_view value) {
     if (value.empty()) return std::nullopt;
     if (value.front() != '"') {
         // Replacing the first character would cut the path's drive letter off.
-        return ProgramStart{"\"" + std::string(value) + "\"", folderOf(value)};
+        return ProgramStart{quoted(value), folderOf(value)};
     }
     std::string commandLine(value);
     commandLine.front() = '"';

@@ -20,6 +20,9 @@ struct ProgramStart {
 // a bare path and quoted whole. None for an empty value.
 std::optional<ProgramStart> uninstallerStart(std::string_view uninstallString);
 
+// The text between double quotes.
+std::string quoted(std::string_view text);
+
 // The folder part of a path, up to and including its last backslash;
 // empty when it has none.
 std::string folderOf(std::string_view path);

@@ -128,6 +128,7 @@ private:
 
 bool StandInPage::onInit(HWND dialog) {
     applyFonts();
+    if (HWND picture = item(IDC_PICTURE)) picture_ = std::make_unique<CustomImageControl>(picture, settings());
     setTitleFrom(layout_.titleSetting);
     for (const TextBinding& text : layout_.texts) setItemTextFrom(text.controlId, text.setting);
     prepare();
@@ -150,6 +151,8 @@ bool StandInPage::onCommand(HWND dialog, int id, int) {
         return false;
     }
 }
+
+void StandInPage::onDestroy(HWND) { picture_.reset(); }
 
 const StandInLayout* standInLayout(int slot) {
     return slot >= languagePage && slot <= finishPage ? &layouts[slot] : nullptr;

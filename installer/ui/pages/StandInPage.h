@@ -4,9 +4,11 @@
 // also takes its two choices; the Process step ends at once with Next.
 #pragma once
 
+#include "installer/ui/framework/CustomImageControl.h"
 #include "installer/ui/framework/PageFactory.h"
 #include "installer/ui/framework/WizardPage.h"
 
+#include <memory>
 #include <span>
 
 namespace setup {
@@ -28,6 +30,7 @@ public:
         : WizardPage(dialog, settings), layout_(layout) {}
     bool onInit(HWND dialog) override;
     bool onCommand(HWND dialog, int id, int notification) override;
+    void onDestroy(HWND dialog) override;
 
 protected:
     // The page's own setup after its texts, before centring.
@@ -35,6 +38,7 @@ protected:
 
 private:
     const StandInLayout& layout_;
+    std::unique_ptr<CustomImageControl> picture_;  // on pages with a side picture
 };
 
 // The layout of a wizard slot (1 to 11); null for any other.
