@@ -3,6 +3,7 @@
 // through its dialogs by their control ids and texts.
 #include "installer/app/tests/SetupFixture.h"
 #include "installer/resources/SetupResourceIds.h"
+#include "installer/ui/windows/BackgroundFill.h"
 #include "testsupport/GuiTest.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,9 @@ const DWORD exitFailure = static_cast<DWORD>(-1);
 std::wstring builtProgram(const char* path) { return wide(path); }
 
 std::wstring codePageSuffix() { return L"_cp" + std::to_wstring(::GetACP()); }
+
+// The whole screen, as a person sees the background and the page on it.
+void saveScreenshotOfScreen(const std::wstring& name) { testsupport::saveScreenshot(::GetDesktopWindow(), name); }
 
 // The language file: every text names its setting, so a test sees which
 // setting a control shows.
@@ -128,9 +132,10 @@ protected:
 };
 
 // The lines every script starts with: a product, no requirements check.
+// It ends in SETUP_INFO, so a test may add keys of that section after it.
 #define ACME_SETUP_INFO \
-    "[GENERAL_INFO]", "ProductName=Acme Tool", "[SETUP_INFO]", "DefaultInstallationPath=C:\\Acme\\Tool", \
-        "DefaultShortcutFolderName=Acme Tool", "[SYSTEM_REQUIREMENTS]", "AnyWindows=Yes"
+    "[GENERAL_INFO]", "ProductName=Acme Tool", "[SYSTEM_REQUIREMENTS]", "AnyWindows=Yes", "[SETUP_INFO]", \
+        "DefaultInstallationPath=C:\\Acme\\Tool", "DefaultShortcutFolderName=Acme Tool"
 
 TEST_F(SetupGuiTest, MissingScriptEndsWithItsBox) {
     auto setup = start();
@@ -752,6 +757,51 @@ TEST_P(TemplateTest, QuestionDialogTemplates) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, TemplateTest, ::testing::ValuesIn(templateLanguages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+
+// The background behind the first page: shown maximised, every pixel row of
+// a column beside the page in the colour of the band list's rectangle there.
+TEST_F(SetupGuiTest, BackgroundRowsFollowTheBandList) {
+    script({ACME_SETUP_INFO, "[DIALOGS]", "SetupWindow=Yes", "WelcomeDialog=Yes", "[SETUP_WINDOW]",
+            "WindowTitle=Acme Tool Setup", "GradientFill=Yes", "ColorFrom=0000FF", "ColorTo=FF0000"});
+    auto setup = start();
+    HWND welcome = setup->waitForDialog(L"Welcome to Acme");
+    ASSERT_TRUE(welcome);
+    HWND window = testsupport::findTopLevelWindow(setup->id(), L"KvSetup", L"Acme Tool Setup");
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(::IsWindowVisible(window));
+    EXPECT_TRUE(::IsZoomed(window));
+    RECT client{};
+    ::GetClientRect(window, &client);
+    ASSERT_GT(client.bottom, 100);
+    POINT origin{0, 0};
+    ::ClientToScreen(window, &origin);
+    // The page stays in front: the column at x 4 lies left of it.
+    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    saveScreenshotOfScreen(L"setup_background" + codePageSuffix());
+    const int x = 4;
+    const std::vector<FillRectangle> fills = backgroundFills(client.right, client.bottom, true, 0x0000FF, 0xFF0000);
+    testsupport::ScreenPixels pixels({origin.x, origin.y, origin.x + client.right, origin.y + client.bottom});
+    int wrong = 0;
+    for (int y = 0; y < client.bottom; ++y) {
+        COLORREF expected = CLR_INVALID;
+        for (const FillRectangle& fill : fills)
+            if (x >= fill.x && x < fill.x + fill.width && y >= fill.y && y < fill.y + fill.height)
+                expected = fill.colour;
+        const COLORREF seen = pixels.at(origin.x + x, origin.y + y);
+        if (seen != expected && ++wrong <= 5)
+            ADD_FAILURE() << "row " << y << ": " << std::hex << seen << " instead of " << expected;
+    }
+    EXPECT_EQ(wrong, 0);
+    // The top quarter is the start colour, the last row nearly the end colour.
+    EXPECT_EQ(pixels.at(origin.x + x, origin.y), RGB(255, 0, 0));
+    EXPECT_GT(GetBValue(pixels.at(origin.x + x, origin.y + client.bottom - 1)), 200);
+    pressEscape(welcome);
+    HWND confirm = setup->waitForDialog(L"Leave Acme Setup");
+    ASSERT_TRUE(confirm);
+    click(confirm, IDC_EXIT_SETUP);
+    EXPECT_EQ(setup->exitCode(), 0u);
+}
 
 }  // namespace
 }  // namespace setup::testing
