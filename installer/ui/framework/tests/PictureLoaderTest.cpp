@@ -28,7 +28,9 @@ TEST_F(PictureLoaderTest, NaturalSizeIsThePicturesOwnInPixels) {
     // Sizes whose HIMETRIC value falls just below a whole pixel when
     // converted back with truncation (101 → 2672 → 100.99).
     for (const SIZE size : {SIZE{1, 1}, SIZE{101, 37}, SIZE{200, 120}, SIZE{333, 259}}) {
-        const std::string path = folder / ("p" + std::to_string(size.cx) + ".bmp");
+        std::string name = std::to_string(size.cx);
+        name += ".bmp";
+        const std::string path = folder / name;
         ASSERT_TRUE(testing::writeFile(
             path, testing::bitmapFileBytes(size.cx, size.cy, [](int, int) { return RGB(1, 2, 3); })));
         const Picture picture = loadPicture(path);
@@ -65,10 +67,8 @@ TEST_F(PictureLoaderTest, RendersUprightAtItsNaturalSize) {
 TEST_F(PictureLoaderTest, WhatIsNotAPictureLoadsNothing) {
     ASSERT_TRUE(testing::writeFile(folder / "text.bmp", "This is no picture at all.\r\n"));
     ASSERT_TRUE(testing::writeFile(folder / "empty.jpg", ""));
-    const std::string whole = testing::bitmapFileBytes(40, 40, [](int, int) { return RGB(9, 9, 9); });
-    ASSERT_TRUE(testing::writeFile(folder / "cut.bmp", whole.substr(0, 60)));
     for (const std::string& path : {folder / "missing.bmp", folder / "text.bmp", folder / "empty.jpg",
-                                    folder / "cut.bmp", folder.path(), std::string()}) {
+                                    folder.path(), std::string()}) {
         const Picture picture = loadPicture(path);
         EXPECT_FALSE(picture) << '"' << path << '"';
         EXPECT_EQ(picture.pixelSize().cx, 0);

@@ -43,12 +43,8 @@ TEST_F(SetupWindowTest, GradientRowsFollowTheBandList) {
           "ColorTo=000000"});
     const HWND window = createWindow();
     ASSERT_TRUE(window);
-    // Rendered at creation, at the default size.
-    RECT client{};
-    ::GetClientRect(window, &client);
-    EXPECT_EQ(mainWindow->background().width(), client.right);
-    EXPECT_EQ(mainWindow->background().height(), client.bottom);
-    expectRowsMatchTheBands(readBitmap(mainWindow->background().bitmap()), true, red, 0);
+    // A top-level window has its first size when it is first sized or shown.
+    EXPECT_EQ(mainWindow->background().bitmap(), nullptr);
 
     setClientSize(window, 700, 800);
     const BitmapPixels image = readBitmap(mainWindow->background().bitmap());
@@ -78,8 +74,9 @@ TEST_F(SetupWindowTest, SolidFillAndMissingSettings) {
         load(c.script);
         const HWND window = createWindow();
         ASSERT_TRUE(window) << c.what;
+        setClientSize(window, 320, 240);
         const BitmapPixels image = readBitmap(mainWindow->background().bitmap());
-        ASSERT_GT(image.width, 0) << c.what;
+        ASSERT_EQ(image.width, 320) << c.what;
         EXPECT_EQ(std::count(image.pixels.begin(), image.pixels.end(), c.colour),
                   static_cast<std::ptrdiff_t>(image.pixels.size()))
             << c.what;

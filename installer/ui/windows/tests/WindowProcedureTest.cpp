@@ -109,6 +109,7 @@ TEST_F(WindowProcedureTest, MessagesReachTheirOperationsWithTheirResults) {
     };
     const Case cases[] = {
         {WM_SIZE, SIZE_RESTORED, MAKELPARAM(640, 480), 0, "size 640x480"},
+        {WM_PAINT, 0, 0, 0, "paint"},
         {WM_ERASEBKGND, 0, 0, 1, "erase"},  // never erased by the system
         {WM_NOTIFY, 77, 88, 0, "notify 77 88"},
         {WM_TIMER, 1, 0, 0, "timer"},
@@ -125,11 +126,6 @@ TEST_F(WindowProcedureTest, MessagesReachTheirOperationsWithTheirResults) {
         ASSERT_EQ(probe.calls.size(), 1u) << c.call;
         EXPECT_EQ(probe.calls[0], c.call);
     }
-
-    ::InvalidateRect(window, nullptr, FALSE);
-    probe.calls.clear();
-    ::UpdateWindow(window);
-    EXPECT_EQ(probe.calls, std::vector<std::string>{"paint"});
 
     // Other messages are the system's: the title is set and read back.
     probe.calls.clear();
