@@ -229,7 +229,7 @@ TEST_F(SetupGuiTest, PagesInSequenceWithTheirTexts) {
         {L"Program folder", IDC_MAIN_EDIT, L"Acme Tool", IDC_NEXT},
         {L"Icons", IDC_QUICK_LAUNCH_NO, L"No, thanks", IDC_NEXT},
         {L"Ready to copy", IDC_TEXT2, L"StartSText2", IDC_NEXT},
-        {L"Acme is ready", IDC_RUN_APPLICATION, L"Start Acme Tool", IDC_FINISH},
+        {L"Acme is ready", IDC_TEXT1, L"FinishText1", IDC_FINISH},
     };
     RECT desktop{};
     ::GetWindowRect(::GetDesktopWindow(), &desktop);
@@ -411,7 +411,9 @@ TEST_F(ReinstallTest, NoQuestionWithoutTheMarkerValue) {
 }
 
 TEST_F(ReinstallTest, NoInstallsOverTheEarlierFolders) {
-    marker.setText("AppDir", "D:\\Earlier\\Acme");
+    // The earlier log is continued in its folder and written at the end.
+    const std::string earlierFolder = inCodePage(utf8(folder.subfolder(L"Earlier Acme")), CP_ACP);
+    marker.setText("AppDir", earlierFolder.substr(0, earlierFolder.size() - 1));
     marker.setText("AppShortcutFolder", "Earlier Acme");
     reinstallScript();
     auto setup = start();
@@ -420,7 +422,7 @@ TEST_F(ReinstallTest, NoInstallsOverTheEarlierFolders) {
     click(question, IDC_REINSTALL_NO);
     HWND target = setup->waitForDialog(L"Destination");
     ASSERT_TRUE(target);
-    EXPECT_EQ(itemText(target, IDC_MAIN_EDIT), L"D:\\Earlier\\Acme");
+    EXPECT_EQ(itemText(target, IDC_MAIN_EDIT), folder.path() + L"Earlier Acme");
     click(target, IDC_NEXT);
     HWND group = setup->waitForDialog(L"Program folder");
     ASSERT_TRUE(group);
