@@ -866,5 +866,29 @@ TEST_F(SetupGuiTest, CustomSidePictureAtItsNaturalSize) {
     EXPECT_EQ(setup->exitCode(), 0u);
 }
 
+
+// Quiet setup: no splash, no background, no page but Process, which ends at
+// once here; the run ends normally.
+TEST_F(SetupGuiTest, QuietSetupShowsNoPage) {
+    folder.put(L"splash.bmp", solidBitmap(64, 64, 255, 255, 255));
+    script({ACME_SETUP_INFO, "SetupType=1", "[DIALOGS]", "SplashWindow=Yes", "SetupWindow=Yes", "WelcomeDialog=Yes",
+            "FinishDialog=Yes", "[SPLASH_WINDOW]", "Bitmap_Pathname=" + folder.ansiPath() + "splash.bmp",
+            "[SETUP_WINDOW]", "WindowTitle=Acme Tool Setup"});
+    auto setup = start();
+    bool pageSeen = false;
+    bool windowSeen = false;
+    EXPECT_TRUE(waitFor([&] {
+        pageSeen = pageSeen || setup->waitForDialog(L"Welcome to Acme", std::chrono::milliseconds(0)) ||
+                   setup->waitForDialog(L"Acme is ready", std::chrono::milliseconds(0));
+        HWND window = testsupport::findTopLevelWindow(setup->id(), L"KvSetup", L"");
+        windowSeen = windowSeen || (window && ::IsWindowVisible(window)) ||
+                     testsupport::findTopLevelWindow(setup->id(), L"KvSetupSplash", L"");
+        return !setup->running();
+    }));
+    EXPECT_FALSE(pageSeen);
+    EXPECT_FALSE(windowSeen);
+    EXPECT_EQ(setup->exitCode(), 0u);
+}
+
 }  // namespace
 }  // namespace setup::testing
