@@ -1,12 +1,12 @@
 #include "installer/ui/windows/SetupWindow.h"
 
 #include "installer/core/SetupSettings.h"
+#include "installer/core/startup/RaiseWinException.h"
 #include "installer/ui/framework/SequenceMessages.h"
 #include "installer/ui/windows/SetupSteps.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <system_error>
 
 namespace setup {
 namespace {
@@ -28,7 +28,7 @@ bool SetupWindow::onCreate() {
 bool SetupWindow::showSplash() {
     if (quiet_ || !settings_.getBool("DlgSplashWindow")) return false;
     if (!registerWindowClass(splashWindowClassName))
-        throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), "RegisterClassEx");
+        raiseWinException("RegisterClassEx");
     // A missing or broken picture is no reason to say anything: the wizard
     // just starts at once.
     if (!splash_.load(settings_.get("SplWBitmap_Pathname")) || !splash_.create(handle())) return false;

@@ -1,6 +1,6 @@
 #include "installer/ui/windows/Window.h"
 
-#include "installer/ui/framework/FailureSlot.h"
+#include "installer/ui/framework/FailureGuard.h"
 
 #include <exception>
 
@@ -81,33 +81,35 @@ LRESULT Window::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* object = nullptr;
-    try {
-        if (message == WM_CREATE) {
-            object = static_cast<Window*>(reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams);
-            if (!object) return -1;
-            object->window_ = window;
-            if (!object->onCreate()) {
-                object->window_ = nullptr;
-                return -1;
+    const LRESULT refused = message == WM_CREATE ? -1 : 0;
+    return keepingFailure<LRESULT>(
+        [&]() -> LRESULT {
+            if (message == WM_CREATE) {
+                object = static_cast<Window*>(reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams);
+                if (!object) return -1;
+                object->window_ = window;
+                if (!object->onCreate()) {
+                    object->window_ = nullptr;
+                    return -1;
+                }
+                bind(window, object);
+                return 0;
             }
-            bind(window, object);
-            return 0;
-        }
-        object = boundObject(window);
-        if (!object) return defaultProcedure(window, message, wParam, lParam);
-        if (message == WM_DESTROY) {
-            bind(window, nullptr);
-            object->onDestroy();
-            return 0;
-        }
-        return object->dispatch(message, wParam, lParam);
-    } catch (...) {
-        pendingFailure().keep(std::current_exception());
-        ::PostQuitMessage(-1);
-        if (message != WM_CREATE) return 0;
-        if (object) object->window_ = nullptr;
-        return -1;
-    }
+            object = boundObject(window);
+            if (!object) return defaultProcedure(window, message, wParam, lParam);
+            if (message == WM_DESTROY) {
+                bind(window, nullptr);
+                object->onDestroy();
+                return 0;
+            }
+            return object->dispatch(message, wParam, lParam);
+        },
+        refused,
+        [&] {
+            // The message loop ends and the top-level handler reports what was kept.
+            ::PostQuitMessage(-1);
+            if (message == WM_CREATE && object) object->window_ = nullptr;
+        });
 }
 
 bool registerWindowClass(const char* className, HICON largeIcon, HICON smallIcon) {
