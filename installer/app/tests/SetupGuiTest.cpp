@@ -436,6 +436,14 @@ TEST_F(ReinstallTest, NoInstallsOverTheEarlierFolders) {
     ASSERT_TRUE(group);
     EXPECT_EQ(itemText(group, IDC_MAIN_EDIT), L"Earlier Acme");
     leave(*setup, group);
+
+    // The log opened there is written at the end of the run, complemented,
+    // listing its own path.
+    std::string log = readFile(folder.path() + L"Earlier Acme\\setup.log");
+    ASSERT_FALSE(log.empty()) << "no setup.log in the earlier folder";
+    for (char& byte : log) byte = static_cast<char>(~byte);
+    EXPECT_EQ(log.front(), '[');
+    EXPECT_NE(log.find(earlierFolder + "setup.log\r\n"), std::string::npos) << log;
 }
 
 // Installing over an earlier copy continues its log, written at the end of
