@@ -61,6 +61,8 @@ public:
         if (SUCCEEDED(hr_)) ::CoUninitialize();
     }
     bool ok() const noexcept { return SUCCEEDED(hr_); }
+    // CoInitialize's own answer: S_FALSE when the thread had COM already.
+    HRESULT result() const noexcept { return hr_; }
 
 private:
     HRESULT hr_;

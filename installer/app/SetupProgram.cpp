@@ -1,5 +1,6 @@
 #include "installer/app/SetupProgram.h"
 
+#include "common/win32/ComPtr.h"
 #include "common/win32/Handles.h"
 #include "common/win32/WideText.h"
 #include "installer/app/ReinstallTest.h"
@@ -28,22 +29,6 @@ public:
 };
 
 void outOfMemory() { throw OutOfMemory(); }
-
-// CoInitialize for the run; anything but S_OK is a failure.
-class ComForRun {
-public:
-    ComForRun() {
-        const HRESULT result = ::CoInitialize(nullptr);
-        if (result != S_OK) {
-            // S_FALSE (already initialised) still counts and is undone.
-            if (result == S_FALSE) ::CoUninitialize();
-            raiseWinException("Couldn't initialize COM");
-        }
-    }
-    ComForRun(const ComForRun&) = delete;
-    ComForRun& operator=(const ComForRun&) = delete;
-    ~ComForRun() { ::CoUninitialize(); }
-};
 
 WindowsVersion readWindowsVersion(bool& windows95) {
     OSVERSIONINFOEXA info{};
@@ -99,7 +84,10 @@ int runMessageLoop() {
 
 // Steps 3 to 14 of the start, with the store loaded.
 int runWithSettings(HINSTANCE instance, SetupSettings& settings, int argc, wchar_t** argv) {
-    ComForRun com;
+    // COM for the run: anything but S_OK is a failure (an S_FALSE, COM
+    // already there, is still undone when the apartment goes).
+    const win32::ComApartment com;
+    if (com.result() != S_OK) raiseWinException("Couldn't initialize COM");
     bool windows95 = false;
     const WindowsVersion version = readWindowsVersion(windows95);
     initCommonControls(windows95);
