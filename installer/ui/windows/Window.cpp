@@ -33,8 +33,10 @@ Window::~Window() {
 
 HWND Window::create(DWORD extendedStyle, const char* className, const char* title, DWORD style, int x, int y,
                     int width, int height, HWND owner) {
-    return ::CreateWindowExA(extendedStyle, className, title, style, x, y, width, height, owner, nullptr,
-                             ::GetModuleHandleA(nullptr), this);
+    const HWND made = ::CreateWindowExA(extendedStyle, className, title, style, x, y, width, height, owner, nullptr,
+                                        ::GetModuleHandleA(nullptr), this);
+    if (!made) rethrowPendingFailure();
+    return made;
 }
 
 bool Window::setTimer(UINT_PTR id, UINT milliseconds) {

@@ -17,7 +17,10 @@ public:
     virtual ~Window();
 
     // CreateWindowEx with this object as the creation parameter; null when
-    // the window could not be made (onCreate refused it, among others).
+    // the window could not be made (onCreate refused it, among others). A
+    // failure caught while the window was being made (an onCreate that
+    // threw) comes out of here, so its caller reports it rather than the
+    // bare refusal.
     HWND create(DWORD extendedStyle, const char* className, const char* title, DWORD style, int x, int y,
                 int width, int height, HWND owner);
 

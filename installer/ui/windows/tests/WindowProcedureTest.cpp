@@ -205,11 +205,18 @@ TEST_F(WindowProcedureTest, ExceptionsAreKeptAndEndTheMessageLoop) {
         EXPECT_TRUE(::IsWindow(window));  // the window lives until the top level ends
     }
     {
+        // A failure while the window is made comes out of create itself, so
+        // the caller reports it, not just a window that could not be made.
         ProbeWindow probe;
         probe.throwOnCreate = true;
-        EXPECT_EQ(create(probe), nullptr);
+        try {
+            create(probe);
+            ADD_FAILURE() << "the failure in onCreate did not come out of create";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "create");
+        }
         EXPECT_EQ(probe.handle(), nullptr);
-        EXPECT_EQ(failureText(), "create");
+        EXPECT_FALSE(pendingFailure().holds());
         EXPECT_EQ(takeQuit(), static_cast<WPARAM>(-1));
     }
 }
