@@ -3,10 +3,12 @@
 #include "installer/ui/framework/FailureGuard.h"
 #include "installer/ui/framework/SequenceMessages.h"
 
+#include <utility>
+
 namespace setup {
 
-ReadmeWatcher::ReadmeWatcher(HANDLE viewer, HWND mainWindow)
-    : viewer_(viewer), mainWindow_(mainWindow), begun_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+ReadmeWatcher::ReadmeWatcher(win32::UniqueKernelHandle viewer, HWND mainWindow)
+    : viewer_(std::move(viewer)), mainWindow_(mainWindow), begun_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
     start();
 }
 
@@ -16,13 +18,13 @@ ReadmeWatcher::~ReadmeWatcher() {
 }
 
 void ReadmeWatcher::run() {
-    const HANDLE viewer = viewer_;
+    win32::UniqueKernelHandle viewer(std::move(viewer_));
     const HWND window = mainWindow_;
     if (begun_) ::SetEvent(begun_.get());
     keepingFailure(
         [&] {
-            ::WaitForSingleObject(viewer, INFINITE);
-            ::CloseHandle(viewer);
+            ::WaitForSingleObject(viewer.get(), INFINITE);
+            viewer.reset();
             ::PostMessageW(window, WM_COMMAND, SM_RUN_APPLICATION, 0);
             return 0;
         },

@@ -13,14 +13,15 @@ namespace setup {
 class ReadmeWatcher final : public thread::Thread {
 public:
     // Takes over the viewer's process handle; the thread is started at once.
-    ReadmeWatcher(HANDLE viewer, HWND mainWindow);
+    ReadmeWatcher(win32::UniqueKernelHandle viewer, HWND mainWindow);
     // Waits until the run has taken what it needs from the object.
     ~ReadmeWatcher() override;
 
 private:
     void run() override;
 
-    HANDLE viewer_;
+    // The run takes it over; closed here only when the run never began.
+    win32::UniqueKernelHandle viewer_;
     HWND mainWindow_;
     win32::UniqueKernelHandle begun_;
 };

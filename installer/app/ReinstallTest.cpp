@@ -1,6 +1,7 @@
 #include "installer/app/ReinstallTest.h"
 
 #include "common/win32/Handles.h"
+#include "installer/app/DetachedStart.h"
 #include "installer/core/RegistryHelper.h"
 #include "installer/core/SetupSettings.h"
 #include "installer/core/startup/UninstallerStart.h"
@@ -41,17 +42,7 @@ bool startUninstaller(SetupSettings& settings) {
     if (!uninstallString) return false;
     const std::optional<ProgramStart> start = uninstallerStart(*uninstallString);
     if (!start) return false;
-
-    std::string commandLine = start->commandLine;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                          start->workingFolder.empty() ? nullptr : start->workingFolder.c_str(), &startup, &process))
-        return false;
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
-    return true;
+    return startDetached(start->commandLine, start->workingFolder);
 }
 
 // The earlier installation's folders become the defaults, and its log is

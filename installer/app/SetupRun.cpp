@@ -1,5 +1,7 @@
 #include "installer/app/SetupRun.h"
 
+#include "common/win32/Handles.h"
+#include "installer/app/DetachedStart.h"
 #include "installer/app/SystemRestart.h"
 #include "installer/core/PageTexts.h"
 #include "installer/core/SetupSettings.h"
@@ -11,6 +13,7 @@
 #include <shellapi.h>
 
 #include <string>
+#include <utility>
 
 namespace setup {
 
@@ -61,13 +64,13 @@ bool SetupRun::openReadme() {
     execute.lpFile = readme.c_str();
     execute.nShow = SW_SHOWNORMAL;
     if (!::ShellExecuteExA(&execute)) return false;
+    win32::UniqueKernelHandle viewer(execute.hProcess);
     // A viewer that was already running gives no process to wait for.
-    if (!execute.hProcess) return false;
+    if (!viewer) return false;
     try {
-        readmeWatcher_ = std::make_unique<ReadmeWatcher>(execute.hProcess, mainWindow_);
+        readmeWatcher_ = std::make_unique<ReadmeWatcher>(std::move(viewer), mainWindow_);
         return true;
     } catch (const thread::GenericError&) {
-        ::CloseHandle(execute.hProcess);
         return false;
     }
 }
@@ -80,26 +83,19 @@ void SetupRun::runApplication() {
 
 void SetupRun::startApplication() {
     const ApplicationStart start = applicationStart(settings_.get("Application_Pathname"));
-    const char* folder = start.workingFolder.empty() ? nullptr : start.workingFolder.c_str();
     if (start.kind == ApplicationStart::process) {
-        std::string commandLine = start.command;
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION process{};
-        if (::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder, &startup,
-                             &process)) {
-            ::CloseHandle(process.hThread);
-            ::CloseHandle(process.hProcess);
-        }
+        startDetached(start.command, start.workingFolder);
         return;
     }
     SHELLEXECUTEINFOA execute{};
     execute.cbSize = sizeof execute;
     execute.fMask = SEE_MASK_NOCLOSEPROCESS;
     execute.lpFile = start.command.c_str();
-    execute.lpDirectory = folder;
+    execute.lpDirectory = start.workingFolder.empty() ? nullptr : start.workingFolder.c_str();
     execute.nShow = SW_SHOWNORMAL;
-    if (::ShellExecuteExA(&execute) && execute.hProcess) ::CloseHandle(execute.hProcess);
+    if (!::ShellExecuteExA(&execute)) return;
+    // The result is not looked at; the process handle the shell gave is closed.
+    const win32::UniqueKernelHandle opened(execute.hProcess);
 }
 
 void SetupRun::quit() {
