@@ -2,6 +2,7 @@
 
 #include "common/win32/Handles.h"
 #include "installer/core/SetupSettings.h"
+#include "installer/ui/framework/DialogRunner.h"
 #include "installer/ui/framework/FailureGuard.h"
 
 namespace setup {
@@ -36,7 +37,12 @@ bool CustomImageControl::paint() {
 LRESULT CALLBACK CustomImageControl::procedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<CustomImageControl*>(::GetWindowLongPtrW(control, GWLP_USERDATA));
     if (!self) return ::DefWindowProcW(control, message, wParam, lParam);
-    if (message == WM_PAINT && keepingFailure([self] { return self->paint(); }, false, [] {})) return 0;
+    // A failure ends the page's dialog, which hands it on, as one in the
+    // page itself does.
+    if (message == WM_PAINT &&
+        keepingFailure([self] { return self->paint(); }, false,
+                       [control] { ::EndDialog(::GetParent(control), failedDialog); }))
+        return 0;
     return ::CallWindowProcW(self->previous_, control, message, wParam, lParam);
 }
 

@@ -7,9 +7,6 @@
 namespace setup {
 namespace {
 
-// The result a dialog is ended with when a failure was caught inside it.
-constexpr INT_PTR failedDialog = -1;
-
 DialogObject* objectOf(HWND dialog) {
     return reinterpret_cast<DialogObject*>(::GetWindowLongPtrW(dialog, GWLP_USERDATA));
 }
@@ -67,7 +64,10 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
 INT_PTR runDialog(int templateId, HWND owner, PageFactory& factory) {
     const INT_PTR result = ::DialogBoxParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId), owner,
                                              dialogProcedure, reinterpret_cast<LPARAM>(&factory));
-    rethrowPendingFailure();
+    // Only a run its own failure ended takes the kept one: the in-use
+    // question runs on the installation worker while the user interface
+    // thread has dialogs of its own.
+    if (result == failedDialog) rethrowPendingFailure();
     return result;
 }
 

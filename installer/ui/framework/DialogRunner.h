@@ -8,8 +8,14 @@
 
 namespace setup {
 
+// The result a dialog is ended with when a failure was caught inside it
+// (also what the system gives for a dialog that could not be created).
+inline constexpr INT_PTR failedDialog = -1;
+
 // The value the dialog was ended with; -1 when the dialog could not be
-// created. A failure caught inside the dialog ends it and is rethrown here.
+// created. A failure caught inside the dialog ends it with failedDialog and
+// is rethrown here; a run that ended otherwise leaves a failure kept by
+// another window or thread to the loop it belongs to.
 INT_PTR runDialog(int templateId, HWND owner, PageFactory& factory);
 
 // The procedure behind runDialog: the factory's object in the window's user

@@ -89,6 +89,18 @@ TEST(DialogRunnerTest, FailureInACommandComesOutOfTheModalRun) {
     EXPECT_FALSE(pendingFailure().holds());
 }
 
+// As when the in-use question, on the installation worker, ends while the
+// user interface thread holds a failure of its own: that one is left for
+// its own loop.
+TEST(DialogRunnerTest, FailureKeptElsewhereIsNotTakenByANormalRun) {
+    pendingFailure().keep(std::make_exception_ptr(WinException("elsewhere", 1)));
+    Trace trace;
+    ProbeFactory factory(trace, ProbeDialog::never);
+    EXPECT_EQ(runDialog(IDD_EXIT_SETUP, nullptr, factory), static_cast<INT_PTR>(SM_NEXT));
+    EXPECT_TRUE(pendingFailure().holds());
+    EXPECT_THROW(rethrowPendingFailure(), WinException);
+}
+
 TEST(DialogRunnerTest, TemplateThatCannotBeMadeEndsThroughTheCloseStep) {
     Trace trace;
     ProbeFactory factory(trace, ProbeDialog::never);
