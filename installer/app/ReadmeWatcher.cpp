@@ -9,18 +9,21 @@ namespace setup {
 
 ReadmeWatcher::ReadmeWatcher(win32::UniqueKernelHandle viewer, HWND mainWindow)
     : viewer_(std::move(viewer)), mainWindow_(mainWindow), begun_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+    // Without the event the destructor could not tell when the run has taken
+    // what it needs, and could free it under the run.
+    if (!begun_) throw Error("Can't create thread.");
     start();
 }
 
 ReadmeWatcher::~ReadmeWatcher() {
     // Once begun, the run only uses its own copies.
-    if (begun_) ::WaitForSingleObject(begun_.get(), INFINITE);
+    ::WaitForSingleObject(begun_.get(), INFINITE);
 }
 
 void ReadmeWatcher::run() {
     win32::UniqueKernelHandle viewer(std::move(viewer_));
     const HWND window = mainWindow_;
-    if (begun_) ::SetEvent(begun_.get());
+    ::SetEvent(begun_.get());
     keepingFailure(
         [&] {
             ::WaitForSingleObject(viewer.get(), INFINITE);

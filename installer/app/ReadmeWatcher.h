@@ -13,6 +13,7 @@ namespace setup {
 class ReadmeWatcher final : public thread::Thread {
 public:
     // Takes over the viewer's process handle; the thread is started at once.
+    // Raises Thread::Error when it cannot be.
     ReadmeWatcher(win32::UniqueKernelHandle viewer, HWND mainWindow);
     // Waits until the run has taken what it needs from the object.
     ~ReadmeWatcher() override;
