@@ -5,10 +5,10 @@
 namespace setup {
 
 InstallDriver::InstallDriver(SetupSettings& settings, InstallProgress& progress,
-                             std::unique_ptr<InstallHandlers> handlers, std::vector<std::string> uninstallRecords)
+                             std::unique_ptr<InstallHandlers> handlers)
     : handlers_(std::move(handlers)),
       host_(settings),
-      run_(settings, logFiles_, progress, *handlers_, host_, std::move(uninstallRecords)) {}
+      run_(settings, logFiles_, progress, *handlers_, host_) {}
 
 void InstallDriver::run() {
     // The apartment ends after the final report; the Process dialog waits

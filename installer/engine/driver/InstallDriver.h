@@ -14,17 +14,12 @@
 
 #include <exception>
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace setup {
 
 class InstallDriver : public thread::Thread {
 public:
-    // The handlers are the installation's own; the uninstall records are
-    // applied at the end with the registry handler.
-    InstallDriver(SetupSettings& settings, InstallProgress& progress, std::unique_ptr<InstallHandlers> handlers,
-                  std::vector<std::string> uninstallRecords);
+    InstallDriver(SetupSettings& settings, InstallProgress& progress, std::unique_ptr<InstallHandlers> handlers);
 
     // The installation. Nothing leaves it (see InstallRun::run).
     void run() override;

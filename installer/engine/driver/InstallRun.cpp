@@ -1,17 +1,17 @@
 #include "installer/engine/driver/InstallRun.h"
 
 #include "installer/engine/driver/RecordSkipRules.h"
+#include "installer/engine/records/UninstallRecords.h"
 
 namespace setup {
 
 InstallRun::InstallRun(SetupSettings& settings, TextFileStore& logFiles, InstallProgress& progress,
-                       InstallHandlers& handlers, InstallHost& host, std::vector<std::string> uninstallRecords)
+                       InstallHandlers& handlers, InstallHost& host)
     : settings_(settings),
       logFiles_(logFiles),
       progress_(progress),
       handlers_(handlers),
-      host_(host),
-      uninstallRecords_(std::move(uninstallRecords)) {}
+      host_(host) {}
 
 std::uint32_t InstallRun::countedRecords() {
     std::uint32_t total = 0;
@@ -134,7 +134,7 @@ void InstallRun::stepBoth() {
 void InstallRun::registerUninstaller() {
     handlers_.setRegistryMode(2);
     if (settings_.getBool("EnableUninstaller")) {
-        for (const auto& record : uninstallRecords_)
+        for (const auto record : uninstallRecords)
             handlers_.apply(HandlerKind::registry, FileCategory::system, settings_.expanded(record));
     }
     handlers_.setRegistryMode(1);

@@ -19,7 +19,6 @@
 #include <exception>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace setup {
 
@@ -35,11 +34,8 @@ class InstallRun {
 public:
     enum class End { finished, stopped, failed };
 
-    // The uninstall records are applied in their order, expanded, with the
-    // registry handler in mode 2 (not in imitation, only with the
-    // uninstaller enabled).
     InstallRun(SetupSettings& settings, TextFileStore& logFiles, InstallProgress& progress,
-               InstallHandlers& handlers, InstallHost& host, std::vector<std::string> uninstallRecords);
+               InstallHandlers& handlers, InstallHost& host);
     InstallRun(const InstallRun&) = delete;
     InstallRun& operator=(const InstallRun&) = delete;
 
@@ -65,6 +61,8 @@ private:
     void runSection(const InstallSection& section);
     void stepBoth();
     bool stopping() const noexcept { return stopRequested_ || settings_.cancelRequested(); }
+    // The built-in records of the Add/Remove Programs entry, expanded, with
+    // the registry handler in mode 2 (only with the uninstaller enabled).
     void registerUninstaller();
     void writeSetupLog();
     // Closes the handlers and writes error.log; its failure is dropped when
@@ -76,7 +74,6 @@ private:
     InstallProgress& progress_;
     InstallHandlers& handlers_;
     InstallHost& host_;
-    std::vector<std::string> uninstallRecords_;
 
     std::atomic<bool> stopRequested_{false};
     bool imitation_ = false;

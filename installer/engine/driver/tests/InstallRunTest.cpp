@@ -16,6 +16,7 @@ using Events = std::vector<std::string>;
 
 const char* const setupLogPath = "C:\\App\\setup.log";
 const char* const errorLogPath = "C:\\App\\error.log";
+const std::string uninstallKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tool";
 
 std::string categoryText(FileCategory category) {
     switch (category) {
@@ -104,11 +105,6 @@ private:
     Events& events_;
 };
 
-const std::vector<std::string> uninstallRecords = {
-    "key,HKLM,Uninstall\\%ProductName%",
-    "value,HKLM,Uninstall\\%ProductName%,UninstallString,S,\"%AppDir%\\uninstall.exe\"",
-};
-
 class InstallRunTest : public testing::LoadTest {
 protected:
     void SetUp() override { language("English.dat", {"[UNINSTALL_DIALOG]", "Title=Remove", "[STRINGS]", "1=x"}); }
@@ -118,7 +114,8 @@ protected:
     void scriptWith(std::initializer_list<std::string_view> setupInfo,
                     std::initializer_list<std::string_view> sections) {
         std::string text = testing::crlfLines({"[GENERAL_INFO]", "ProductName=Tool", "[SETUP_INFO]",
-                                               "DefaultInstallationPath=C:\\App", "TextLogFileFormat=Yes"});
+                                               "DefaultInstallationPath=C:\\App", "TextLogFileFormat=Yes",
+                                               "AddRemoveProgramsDescription=Tool 1.0"});
         text += testing::crlfLines(setupInfo);
         text += testing::crlfLines(sections);
         system.put("Setup.ini", text);
@@ -126,7 +123,7 @@ protected:
 
     InstallRun::End run() {
         SetupSettings& s = settings ? *settings : load();
-        InstallRun installRun(s, files, progress, handlers, host, uninstallRecords);
+        InstallRun installRun(s, files, progress, handlers, host);
         const auto end = installRun.run();
         failure = installRun.failure();
         return end;
@@ -196,8 +193,9 @@ TEST_F(InstallRunTest, AWholeRunVisitsTheSectionsInOrderAndEndsWithTheLogsAndThe
         "section range 1/1",
         "apply ini system C:\\App\\t.ini,S,K,V",
         "mode 2",
-        "apply registry system key,HKLM,Uninstall\\Tool",
-        "apply registry system value,HKLM,Uninstall\\Tool,UninstallString,S,\"C:\\App\\uninstall.exe\"",
+        "apply registry system key,HKLM," + uninstallKey,
+        "apply registry system value,HKLM," + uninstallKey + ",DisplayName,S,Tool 1.0",
+        "apply registry system value,HKLM," + uninstallKey + ",UninstallString,S,\"C:\\App\\uninstall.exe\"",
         "mode 1",
         "status ''",
         "hide",  // after both logs are written
@@ -236,7 +234,7 @@ TEST_F(InstallRunTest, WithoutTheUninstallerThereIsNoLogAndNoRegistrationButErro
         errors.addLine("Invalid major key:HKXX");
     };
     ASSERT_EQ(run(), InstallRun::End::finished);
-    EXPECT_EQ(count("apply registry system key,HKLM,Uninstall\\Tool"), 0);
+    EXPECT_EQ(count("apply registry system key,HKLM," + uninstallKey), 0);
     EXPECT_EQ(count("mode 2"), 1);  // the mode still goes to 2 and back
     EXPECT_EQ(count("mode 1"), 1);
     settings->endRun();
@@ -360,7 +358,7 @@ TEST_F(InstallRunTest, LeavingSetupStopsAfterTheCurrentRecordInAnySection) {
         log.addEntry(FileCategory::system, LogKind::registryKey, "HKCU,A");
         installRun->requestStop();  // the user confirmed leaving while this record ran
     };
-    installRun = std::make_unique<InstallRun>(load(), files, progress, handlers, host, uninstallRecords);
+    installRun = std::make_unique<InstallRun>(load(), files, progress, handlers, host);
     ASSERT_EQ(installRun->run(), InstallRun::End::stopped);
     EXPECT_EQ(count("apply registry system key,HKCU,B"), 0);
     EXPECT_EQ(count("open filetype"), 0);
@@ -375,7 +373,7 @@ TEST_F(InstallRunTest, LeavingSetupStopsAfterTheCurrentRecordInAnySection) {
 TEST_F(InstallRunTest, LeavingSetupDuringImitationStopsToo) {
     scriptWith({}, {"[APPLICATION_FILES]", "1,a,b", "1,c,d", "1,e,f"});
     load().set("Imitation", "Y");
-    InstallRun installRun(*settings, files, progress, handlers, host, uninstallRecords);
+    InstallRun installRun(*settings, files, progress, handlers, host);
     installRun.requestStop();
     EXPECT_EQ(installRun.run(), InstallRun::End::stopped);
     EXPECT_EQ(count("overall+"), 0);
