@@ -5,6 +5,7 @@
 
 #include "installer/engine/driver/InstallSections.h"
 #include "installer/engine/logs/LogRecorder.h"
+#include "installer/engine/records/RegistryRecordRules.h"
 
 #include <string>
 
@@ -28,9 +29,9 @@ public:
 
     // A file of this installation waits for the next restart.
     virtual bool restartScheduled() = 0;
-    // Key-logging mode of the registry handler: 2 records every key of the
-    // built-in records, 1 only the keys a record created.
-    virtual void setRegistryMode(int mode) = 0;
+    // What the registry handler logs of key records: every key for the
+    // uninstall registration, else only the keys a record created.
+    virtual void setKeyLogging(KeyLogging mode) = 0;
 };
 
 }  // namespace setup

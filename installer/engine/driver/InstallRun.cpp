@@ -132,12 +132,12 @@ void InstallRun::stepBoth() {
 }
 
 void InstallRun::registerUninstaller() {
-    handlers_.setRegistryMode(2);
+    handlers_.setKeyLogging(KeyLogging::always);
     if (settings_.getBool("EnableUninstaller")) {
         for (const auto record : uninstallRecords)
             handlers_.apply(HandlerKind::registry, FileCategory::system, settings_.expanded(record));
     }
-    handlers_.setRegistryMode(1);
+    handlers_.setKeyLogging(KeyLogging::createdOnly);
 }
 
 void InstallRun::writeSetupLog() {

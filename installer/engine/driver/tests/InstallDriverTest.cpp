@@ -53,7 +53,7 @@ public:
         if (onApply) onApply(line);
     }
     bool restartScheduled() override { return false; }
-    void setRegistryMode(int) override {}
+    void setKeyLogging(KeyLogging) override {}
 
     std::function<void(const std::string&)> onApply;
 };

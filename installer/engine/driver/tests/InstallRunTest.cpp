@@ -80,7 +80,9 @@ public:
         if (action != onApply.end()) action->second(*log_, *errors_);
     }
     bool restartScheduled() override { return restart; }
-    void setRegistryMode(int mode) override { events_.push_back("mode " + std::to_string(mode)); }
+    void setKeyLogging(KeyLogging mode) override {
+        events_.push_back("mode " + std::to_string(static_cast<int>(mode)));
+    }
 
     std::optional<HandlerKind> failingOpen;
     bool restart = false;
