@@ -11,15 +11,15 @@ bool createLevel(const std::string& level) { return ::CreateDirectoryA(level.c_s
 
 // The file-folder and folder-record walk; log may be null. The result is the
 // outcome of the last creation, the path itself.
-bool makeChain(const std::string& given, SetupLog* log) {
+bool makeChain(const std::string& given, LogRecorder* log, FileCategory category) {
     if (!fitsPathBuffer(given)) {
         ::SetLastError(ERROR_FILENAME_EXCED_RANGE);
         return false;
     }
     const std::string path = withoutTrailingBackslash(given);
-    auto created = [log](const std::string& level) {
+    auto created = [log, category](const std::string& level) {
         const bool made = createLevel(level);
-        if (made && log) log->addEntry(LogKind::folder, level);
+        if (made && log) log->addEntry(category, LogKind::folder, level);
         return made;
     };
     if (created(path)) return true;
@@ -38,11 +38,13 @@ bool isDirectory(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool makeDirectoryTree(const std::string& path) { return makeChain(path, nullptr); }
+bool makeDirectoryTree(const std::string& path) { return makeChain(path, nullptr, FileCategory::application); }
 
-void makeDirectoryTree(const std::string& path, SetupLog& log) { makeChain(path, &log); }
+void makeDirectoryTree(const std::string& path, LogRecorder& log, FileCategory category) {
+    makeChain(path, &log, category);
+}
 
-bool makeDirectoryTree(const std::string& path, SetupLog& log, ShortcutFolder) {
+bool makeDirectoryTree(const std::string& path, LogRecorder& log, FileCategory category, ShortcutFolder) {
     if (path.empty()) return true;
     if (!fitsPathBuffer(path)) return false;
     if (hasDriveLetter(path)) {
@@ -53,7 +55,7 @@ bool makeDirectoryTree(const std::string& path, SetupLog& log, ShortcutFolder) {
     }
     if (isDirectory(path)) return true;
     for (const auto& level : shortcutChainLevels(path))
-        if (createLevel(level)) log.addEntry(LogKind::folder, level);
+        if (createLevel(level)) log.addEntry(category, LogKind::folder, level);
     return isDirectory(path);
 }
 

@@ -4,7 +4,7 @@
 // buffer are refused (the call fails and creates nothing).
 #pragma once
 
-#include "installer/engine/logs/SetupLog.h"
+#include "installer/engine/logs/LogRecorder.h"
 
 #include <string>
 
@@ -15,15 +15,17 @@ namespace setup {
 // ERROR_ALREADY_EXISTS.
 bool makeDirectoryTree(const std::string& path);
 
-// For folder records: every level created is recorded as a folder entry.
-void makeDirectoryTree(const std::string& path, SetupLog& log);
+// For folder records: every level created is recorded as a folder entry of
+// the category given.
+void makeDirectoryTree(const std::string& path, LogRecorder& log, FileCategory category);
 
 struct ShortcutFolder {};
 inline constexpr ShortcutFolder shortcutFolder{};
 
 // For the folder of a shortcut: on a drive that exists, every level created
-// is recorded as a folder entry; true when the path is a directory at the end.
-bool makeDirectoryTree(const std::string& path, SetupLog& log, ShortcutFolder);
+// is recorded as a folder entry of the category given; true when the path is
+// a directory at the end.
+bool makeDirectoryTree(const std::string& path, LogRecorder& log, FileCategory category, ShortcutFolder);
 
 // The path names a directory.
 bool isDirectory(const std::string& path);

@@ -1,4 +1,5 @@
 #include "installer/engine/files/DirectoryTree.h"
+#include "installer/engine/logs/SetupLog.h"
 #include "installer/engine/files/tests/MemoryFileStore.h"
 #include "installer/engine/files/tests/TempFolder.h"
 
@@ -60,12 +61,12 @@ TEST_F(DirectoryTreeTest, FileFolderVariantFailsOnUnknownDriveAndUnderAFile) {
 
 TEST_F(DirectoryTreeTest, FolderRecordVariantRecordsEveryLevelItMadeParentsFirst) {
     ASSERT_TRUE(makeDirectoryTree(folder / "Old"));
-    makeDirectoryTree(folder / "Old\\New\\Deeper", log);
+    makeDirectoryTree(folder / "Old\\New\\Deeper", log, FileCategory::application);
     EXPECT_EQ(recorded(), (Lines{folder / "Old\\New", folder / "Old\\New\\Deeper"}));
     EXPECT_TRUE(isDirectory(folder / "Old\\New\\Deeper"));
 
-    makeDirectoryTree(folder / "Old\\New\\Deeper", log);  // nothing new
-    makeDirectoryTree(folder / "Old\\Flat", log);         // made at the first try
+    makeDirectoryTree(folder / "Old\\New\\Deeper", log, FileCategory::application);  // nothing new
+    makeDirectoryTree(folder / "Old\\Flat", log, FileCategory::application);       // made at the first try
     EXPECT_EQ(recorded(), (Lines{folder / "Old\\New", folder / "Old\\New\\Deeper", folder / "Old\\Flat"}));
 }
 
@@ -81,25 +82,25 @@ TEST_F(DirectoryTreeTest, ShortcutVariantChecksTheDriveFirst) {
         {drive + "\\Programs\\Tool", false},
         {folder.path(), true},  // a directory already
     };
-    for (const auto& c : cases) EXPECT_EQ(makeDirectoryTree(c.path, log, shortcutFolder), c.result) << c.path;
+    for (const auto& c : cases)
+        EXPECT_EQ(makeDirectoryTree(c.path, log, FileCategory::system, shortcutFolder), c.result) << c.path;
     EXPECT_TRUE(recorded().empty());
 }
 
 TEST_F(DirectoryTreeTest, ShortcutVariantMakesAndRecordsTheChain) {
-    log.setCategory(FileCategory::shortcut);
-    ASSERT_TRUE(makeDirectoryTree(folder / "Menu\\Group\\Sub", log, shortcutFolder));
+    ASSERT_TRUE(makeDirectoryTree(folder / "Menu\\Group\\Sub", log, FileCategory::shortcut, shortcutFolder));
     EXPECT_TRUE(isDirectory(folder / "Menu\\Group\\Sub"));
     EXPECT_EQ(log.lines(LogSection::appFolders),
               (Lines{folder / "Menu", folder / "Menu\\Group", folder / "Menu\\Group\\Sub"}));
     ASSERT_TRUE(testing::writeFile(folder / "file", "x"));
-    EXPECT_FALSE(makeDirectoryTree(folder / "file\\Sub", log, shortcutFolder));
+    EXPECT_FALSE(makeDirectoryTree(folder / "file\\Sub", log, FileCategory::shortcut, shortcutFolder));
 }
 
 TEST_F(DirectoryTreeTest, PathsBeyondTheBufferAreRefusedInEveryVariant) {
     const std::string tooLong = folder / ("Top\\" + std::string(300, 'd'));
     EXPECT_FALSE(makeDirectoryTree(tooLong));
-    makeDirectoryTree(tooLong, log);
-    EXPECT_FALSE(makeDirectoryTree(tooLong, log, shortcutFolder));
+    makeDirectoryTree(tooLong, log, FileCategory::system);
+    EXPECT_FALSE(makeDirectoryTree(tooLong, log, FileCategory::shortcut, shortcutFolder));
     EXPECT_FALSE(exists(folder / "Top"));  // not even the parent
     EXPECT_TRUE(recorded().empty());
 }

@@ -59,9 +59,9 @@ TEST_F(LogFilesTest, InstallationWithoutErrorsLeavesTextOrComplementedLogAndNoEr
         SetupLog& log = keeper.createLog(false);
         {
             ErrorLog errors(store, folder.path(), log);
-            makeDirectoryTree(folder / top, log);
-            makeDirectoryTree(folder / (top + "\\B"), log);
-            log.addEntry(LogKind::file, folder / (top + "\\B\\tool.exe"));
+            makeDirectoryTree(folder / top, log, FileCategory::application);
+            makeDirectoryTree(folder / (top + "\\B"), log, FileCategory::application);
+            log.addEntry(FileCategory::application, LogKind::file, folder / (top + "\\B\\tool.exe"));
             errors.write();
         }
         keeper.finish();

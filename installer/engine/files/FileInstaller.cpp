@@ -1,0 +1,58 @@
+#include "installer/engine/files/FileInstaller.h"
+
+#include "installer/engine/files/FileFactsReading.h"
+#include "installer/engine/files/WinFile.h"
+
+#include <windows.h>
+
+namespace setup {
+
+FileInstaller::FileInstaller(ArchiveReader& archive, FileReplacer& replacer) : archive_(archive), replacer_(replacer) {}
+
+InstallOutcome FileInstaller::installFile(const std::string& member, const std::string& destination,
+                                          std::uint32_t installFlags, int replaceMode) {
+    if (!fileExists(destination)) return installUnconditionally(member, destination, installFlags);
+    switch (ruleForMode(replaceMode)) {
+    case ExistingFileRule::replace: return installUnconditionally(member, destination, installFlags);
+    case ExistingFileRule::compare: return installCompared(member, destination, installFlags, replaceMode);
+    case ExistingFileRule::keep: break;
+    }
+    return {true, false};
+}
+
+InstallOutcome FileInstaller::installUnconditionally(const std::string& member, const std::string& destination,
+                                                     std::uint32_t installFlags) {
+    if (!fileExists(destination)) return {archive_.locate(member) && archive_.extractTo(destination), false};
+    const auto copy = extractToTemporaryCopy(member);
+    if (!copy) return {};
+    return putInPlace(*copy, destination, installFlags);
+}
+
+InstallOutcome FileInstaller::installCompared(const std::string& member, const std::string& destination,
+                                              std::uint32_t installFlags, int replaceMode) {
+    const auto copy = extractToTemporaryCopy(member);
+    if (!copy) return {};
+    if (replacesExisting(replaceMode, factsForMode(destination, replaceMode), factsForMode(*copy, replaceMode)))
+        return putInPlace(*copy, destination, installFlags);
+    ::DeleteFileA(copy->c_str());
+    return {true, false};
+}
+
+std::optional<std::string> FileInstaller::extractToTemporaryCopy(const std::string& member) {
+    char folder[MAX_PATH];
+    char copy[MAX_PATH];
+    const DWORD length = ::GetTempPathA(MAX_PATH, folder);
+    if (length == 0 || length >= MAX_PATH || !::GetTempFileNameA(folder, "tmp", 0, copy)) return std::nullopt;
+    if (archive_.locate(member) && archive_.extractTo(copy)) return std::string(copy);
+    ::DeleteFileA(copy);
+    return std::nullopt;
+}
+
+InstallOutcome FileInstaller::putInPlace(const std::string& copy, const std::string& destination,
+                                         std::uint32_t installFlags) {
+    if (!replacer_.replaceFile(copy, destination, installFlags)) return {true, true};
+    ::DeleteFileA(copy.c_str());
+    return {true, false};
+}
+
+}  // namespace setup

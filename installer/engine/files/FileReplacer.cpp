@@ -1,0 +1,98 @@
+#include "installer/engine/files/FileReplacer.h"
+
+#include "common/win32/Handles.h"
+#include "installer/engine/files/PathText.h"
+#include "installer/engine/files/ReplacementNames.h"
+#include "installer/engine/files/WinFile.h"
+#include "installer/engine/files/WinInitRename.h"
+#include "installer/engine/records/RecordLayouts.h"
+
+#include <windows.h>
+
+namespace setup {
+namespace {
+
+bool copyOver(const std::string& from, const std::string& to) { return ::CopyFileA(from.c_str(), to.c_str(), FALSE); }
+
+std::string windowsFolder() {
+    char buffer[MAX_PATH];
+    const UINT length = ::GetWindowsDirectoryA(buffer, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? std::string(buffer, length) : std::string();
+}
+
+// The old file moves aside to a free numbered name at once and the prepared
+// file takes its place; the old one is deleted at restart. True when the
+// destination holds the new file now.
+bool swapNow(const std::string& prepared, const std::string& destination) {
+    const auto aside = freeSwapName(destination, fileExists);
+    if (!aside || !::MoveFileExA(destination.c_str(), aside->c_str(), MOVEFILE_COPY_ALLOWED)) return false;
+    if (!::CopyFileA(prepared.c_str(), destination.c_str(), TRUE)) {
+        // Never leave the destination empty until the restart: the old file
+        // goes back, and the move at restart replaces it then.
+        ::MoveFileExA(aside->c_str(), destination.c_str(), MOVEFILE_COPY_ALLOWED);
+        return false;
+    }
+    return ::MoveFileExA(aside->c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+}
+
+}  // namespace
+
+FileReplacer::FileReplacer(InUseQuestion& question, SetupSettings& settings, WindowsFamily family)
+    : question_(question), settings_(settings), family_(family) {}
+
+bool FileReplacer::replaceFile(const std::string& prepared, const std::string& destination,
+                               std::uint32_t installFlags) {
+    for (;;) {
+        if (copyOver(prepared, destination)) return true;
+        if (!(installFlags & askWhenInUse)) break;
+        settings_.set("InUseFilePathname", destination);
+        const InUseAnswer answer = question_.ask(destination);
+        if (answer == InUseAnswer::retry) continue;
+        if (answer == InUseAnswer::abort) {
+            settings_.requestCancel();
+            return false;
+        }
+        break;
+    }
+    switch (family_) {
+    case WindowsFamily::nt: replaceOnNtFamily(prepared, destination); break;
+    case WindowsFamily::windows95: replaceThroughWinInit(prepared, destination); break;
+    case WindowsFamily::other: break;
+    }
+    return false;
+}
+
+void FileReplacer::replaceOnNtFamily(const std::string& prepared, const std::string& destination) {
+    restartScheduled_ = true;
+    if (swapNow(prepared, destination)) return;
+    // The move at restart must be allowed to replace the old file, or it would
+    // find the destination taken and leave it as it is.
+    ::MoveFileExA(prepared.c_str(), destination.c_str(), MOVEFILE_DELAY_UNTIL_REBOOT | MOVEFILE_REPLACE_EXISTING);
+}
+
+void FileReplacer::replaceThroughWinInit(const std::string& prepared, const std::string& destination) {
+    restartScheduled_ = true;
+    addWinInitRename(windowsFolder(), destination, prepared);
+}
+
+void addWinInitRename(const std::string& windowsFolder, const std::string& destination, const std::string& source) {
+    const std::string path = joinPath(windowsFolder, "WinInit.Ini");
+    win32::UniqueFileHandle file(::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                               FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return;
+    std::string text;
+    char buffer[4096];
+    DWORD moved = 0;
+    for (;;) {
+        // A file read only in part is left alone rather than cut short.
+        if (!::ReadFile(file.get(), buffer, sizeof buffer, &moved, nullptr)) return;
+        if (moved == 0) break;
+        text.append(buffer, moved);
+    }
+    insertRenameEntry(text, renameEntryLine(destination, source));
+    if (::SetFilePointer(file.get(), 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) return;
+    DWORD written = 0;
+    if (::WriteFile(file.get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr)) ::SetEndOfFile(file.get());
+}
+
+}  // namespace setup

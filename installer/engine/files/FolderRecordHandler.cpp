@@ -1,0 +1,15 @@
+#include "installer/engine/files/FolderRecordHandler.h"
+
+#include "installer/engine/files/DirectoryTree.h"
+#include "installer/engine/files/PathText.h"
+#include "installer/engine/records/RecordLayouts.h"
+
+namespace setup {
+
+void FolderRecordHandler::apply(const std::string& line) {
+    // The chain records the folder itself when it is made at the first try,
+    // and otherwise every level it makes, parents first.
+    makeDirectoryTree(withoutTrailingBackslash(parseFolderRecord(line).path), log_, category_);
+}
+
+}  // namespace setup
