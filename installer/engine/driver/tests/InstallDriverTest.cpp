@@ -95,7 +95,8 @@ TEST_F(InstallDriverTest, RecordsAreAppliedWithComInitialisedOnTheWorker) {
     ASSERT_TRUE(progress.waitForEnd());
     ASSERT_EQ(::WaitForSingleObject(driver->handle(), 20000), WAIT_OBJECT_0);
     EXPECT_EQ(progress.end, "finished");
-    EXPECT_EQ(results, (std::vector<HRESULT>{S_FALSE, S_FALSE, S_FALSE}));
+    // Three records and the three of the uninstall registration.
+    EXPECT_EQ(results, std::vector<HRESULT>(6, S_FALSE));
     EXPECT_FALSE(driver->failure());
     // The log was written into the application folder.
     EXPECT_NE(::GetFileAttributesA((folder.path() + "\\setup.log").c_str()), INVALID_FILE_ATTRIBUTES);
