@@ -5,7 +5,6 @@
 
 #include "installer/engine/driver/InstallSections.h"
 #include "installer/engine/logs/LogRecorder.h"
-#include "installer/engine/records/RegistryRecordRules.h"
 
 #include <string>
 
@@ -29,9 +28,9 @@ public:
 
     // A file of this installation waits for the next restart.
     virtual bool restartScheduled() = 0;
-    // What the registry handler logs of key records: every key for the
-    // uninstall registration, else only the keys a record created.
-    virtual void setKeyLogging(KeyLogging mode) = 0;
+    // The Add/Remove Programs entry, through the registry handler, every
+    // key of it logged.
+    virtual void registerUninstaller() = 0;
 };
 
 }  // namespace setup

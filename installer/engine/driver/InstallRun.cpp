@@ -1,7 +1,6 @@
 #include "installer/engine/driver/InstallRun.h"
 
 #include "installer/engine/driver/RecordSkipRules.h"
-#include "installer/engine/records/UninstallRecords.h"
 
 namespace setup {
 
@@ -87,7 +86,7 @@ InstallRun::End InstallRun::install() {
         if (stopRequested_) return End::stopped;
     }
 
-    if (!imitation_) registerUninstaller();
+    if (!imitation_ && settings_.getBool("EnableUninstaller")) handlers_.registerUninstaller();
 
     progress_.setStatus("");
     errors_->write();
@@ -129,15 +128,6 @@ void InstallRun::stepBoth() {
     host_.pause(recordPause);
     progress_.stepOverall();
     progress_.stepSection();
-}
-
-void InstallRun::registerUninstaller() {
-    handlers_.setKeyLogging(KeyLogging::always);
-    if (settings_.getBool("EnableUninstaller")) {
-        for (const auto record : uninstallRecords)
-            handlers_.apply(HandlerKind::registry, FileCategory::system, settings_.expanded(record));
-    }
-    handlers_.setKeyLogging(KeyLogging::createdOnly);
 }
 
 void InstallRun::writeSetupLog() {

@@ -61,9 +61,6 @@ private:
     void runSection(const InstallSection& section);
     void stepBoth();
     bool stopping() const noexcept { return stopRequested_ || settings_.cancelRequested(); }
-    // The built-in records of the Add/Remove Programs entry, expanded, with
-    // the registry handler in mode 2 (only with the uninstaller enabled).
-    void registerUninstaller();
     void writeSetupLog();
     // Closes the handlers and writes error.log; its failure is dropped when
     // one is being reported already.

@@ -1,5 +1,7 @@
 #include "installer/engine/driver/WinInstallHandlers.h"
 
+#include "installer/engine/records/UninstallRegistration.h"
+
 #include <stdexcept>
 
 namespace setup {
@@ -84,6 +86,6 @@ void WinInstallHandlers::apply(HandlerKind kind, FileCategory category, const st
     }
 }
 
-void WinInstallHandlers::setKeyLogging(KeyLogging mode) { opened(registry_).setKeyLogging(mode); }
+void WinInstallHandlers::registerUninstaller() { setup::registerUninstaller(opened(registry_), settings_); }
 
 }  // namespace setup

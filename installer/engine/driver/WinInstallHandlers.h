@@ -32,7 +32,7 @@ public:
     void closeAll() noexcept override;
     void apply(HandlerKind kind, FileCategory category, const std::string& line) override;
     bool restartScheduled() override { return files_ && files_->restartScheduled(); }
-    void setKeyLogging(KeyLogging mode) override;
+    void registerUninstaller() override;
 
 private:
     SetupSettings& settings_;

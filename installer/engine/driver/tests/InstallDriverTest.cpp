@@ -53,7 +53,7 @@ public:
         if (onApply) onApply(line);
     }
     bool restartScheduled() override { return false; }
-    void setKeyLogging(KeyLogging) override {}
+    void registerUninstaller() override {}
 
     std::function<void(const std::string&)> onApply;
 };
@@ -95,8 +95,7 @@ TEST_F(InstallDriverTest, RecordsAreAppliedWithComInitialisedOnTheWorker) {
     ASSERT_TRUE(progress.waitForEnd());
     ASSERT_EQ(::WaitForSingleObject(driver->handle(), 20000), WAIT_OBJECT_0);
     EXPECT_EQ(progress.end, "finished");
-    // Three records and the three of the uninstall registration.
-    EXPECT_EQ(results, std::vector<HRESULT>(6, S_FALSE));
+    EXPECT_EQ(results, std::vector<HRESULT>(3, S_FALSE));
     EXPECT_FALSE(driver->failure());
     // The log was written into the application folder.
     EXPECT_NE(::GetFileAttributesA((folder.path() + "\\setup.log").c_str()), INVALID_FILE_ATTRIBUTES);

@@ -16,7 +16,6 @@ using Events = std::vector<std::string>;
 
 const char* const setupLogPath = "C:\\App\\setup.log";
 const char* const errorLogPath = "C:\\App\\error.log";
-const std::string uninstallKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tool";
 
 std::string categoryText(FileCategory category) {
     switch (category) {
@@ -80,9 +79,7 @@ public:
         if (action != onApply.end()) action->second(*log_, *errors_);
     }
     bool restartScheduled() override { return restart; }
-    void setKeyLogging(KeyLogging mode) override {
-        events_.push_back("mode " + std::to_string(static_cast<int>(mode)));
-    }
+    void registerUninstaller() override { events_.push_back("register uninstaller"); }
 
     std::optional<HandlerKind> failingOpen;
     bool restart = false;
@@ -116,8 +113,7 @@ protected:
     void scriptWith(std::initializer_list<std::string_view> setupInfo,
                     std::initializer_list<std::string_view> sections) {
         std::string text = testing::crlfLines({"[GENERAL_INFO]", "ProductName=Tool", "[SETUP_INFO]",
-                                               "DefaultInstallationPath=C:\\App", "TextLogFileFormat=Yes",
-                                               "AddRemoveProgramsDescription=Tool 1.0"});
+                                               "DefaultInstallationPath=C:\\App", "TextLogFileFormat=Yes"});
         text += testing::crlfLines(setupInfo);
         text += testing::crlfLines(sections);
         system.put("Setup.ini", text);
@@ -194,11 +190,7 @@ TEST_F(InstallRunTest, AWholeRunVisitsTheSectionsInOrderAndEndsWithTheLogsAndThe
         "open ini",
         "section range 1/1",
         "apply ini system C:\\App\\t.ini,S,K,V",
-        "mode 2",
-        "apply registry system key,HKLM," + uninstallKey,
-        "apply registry system value,HKLM," + uninstallKey + ",DisplayName,S,Tool 1.0",
-        "apply registry system value,HKLM," + uninstallKey + ",UninstallString,S,\"C:\\App\\uninstall.exe\"",
-        "mode 1",
+        "register uninstaller",
         "status ''",
         "hide",  // after both logs are written
         "after-install",
@@ -236,9 +228,7 @@ TEST_F(InstallRunTest, WithoutTheUninstallerThereIsNoLogAndNoRegistrationButErro
         errors.addLine("Invalid major key:HKXX");
     };
     ASSERT_EQ(run(), InstallRun::End::finished);
-    EXPECT_EQ(count("apply registry system key,HKLM," + uninstallKey), 0);
-    EXPECT_EQ(count("mode 2"), 1);  // the mode still goes to 2 and back
-    EXPECT_EQ(count("mode 1"), 1);
+    EXPECT_EQ(count("register uninstaller"), 0);
     settings->endRun();
     EXPECT_EQ(files.files.count(setupLogPath), 0u);
     EXPECT_EQ(files.files[errorLogPath], "Invalid major key:HKXX\r\n");
@@ -256,7 +246,7 @@ TEST_F(InstallRunTest, ImitationStepsEveryRecordAppliesNoneAndStillRunsTheAfterI
     EXPECT_EQ(count("section+"), 3);
     EXPECT_EQ(count("wait 50"), 3);
     EXPECT_EQ(count("open file"), 1);  // setup.zip is still opened
-    EXPECT_EQ(count("mode 2"), 0);     // no built-in records
+    EXPECT_EQ(count("register uninstaller"), 0);
     EXPECT_EQ(count("restart yes"), 1);
     EXPECT_EQ(count("after-install"), 1);
     settings->endRun();
@@ -280,7 +270,7 @@ TEST_F(InstallRunTest, SkippedShortcutsAreNeitherAppliedNorStepped) {
     const Events applied = [&] {
         Events out;
         for (const auto& e : events)
-            if (e.rfind("apply ", 0) == 0 && e.find("HKLM") == std::string::npos) out.push_back(e);
+            if (e.rfind("apply ", 0) == 0) out.push_back(e);
         return out;
     }();
     EXPECT_EQ(applied, (Events{"apply folder system C:\\App\\Menu", "apply shortcut system s,C:\\App\\Menu\\Tool,x.exe"}));
@@ -364,7 +354,7 @@ TEST_F(InstallRunTest, LeavingSetupStopsAfterTheCurrentRecordInAnySection) {
     ASSERT_EQ(installRun->run(), InstallRun::End::stopped);
     EXPECT_EQ(count("apply registry system key,HKCU,B"), 0);
     EXPECT_EQ(count("open filetype"), 0);
-    EXPECT_EQ(count("mode 2"), 0);  // not registered for the uninstaller
+    EXPECT_EQ(count("register uninstaller"), 0);
     EXPECT_EQ(events.back(), "stopped");
     settings->endRun();
     const std::string& log = files.files[setupLogPath];
