@@ -1,0 +1,28 @@
+// Waits for the viewer of the final readme to end, then posts
+// SM_RUN_APPLICATION (as a command) to the main window, so the application
+// starts only once the user has closed the readme.
+#pragma once
+
+#include "common/win32/Handles.h"
+#include "installer/ui/Thread.h"
+
+#include <windows.h>
+
+namespace setup {
+
+class ReadmeWatcher final : public thread::Thread {
+public:
+    // Takes over the viewer's process handle; the thread is started at once.
+    ReadmeWatcher(HANDLE viewer, HWND mainWindow);
+    // Waits until the run has taken what it needs from the object.
+    ~ReadmeWatcher() override;
+
+private:
+    void run() override;
+
+    HANDLE viewer_;
+    HWND mainWindow_;
+    win32::UniqueKernelHandle begun_;
+};
+
+}  // namespace setup

@@ -1,0 +1,93 @@
+// Runs one of Setup's dialogs outside the wizard, with the store loaded
+// from the folder beside it, and exits with the dialog's result:
+//   setup_dialog_probe in-use PATH         the file-in-use question for PATH
+//   setup_dialog_probe reinstall           the reinstall question
+//   setup_dialog_probe page SLOT REPORT    a wizard step's template with its
+//       texts; once it has opened, REPORT lists the character set of the
+//       dialog's font and of every control's font ("id=charset" lines)
+// A failure exits with -1 after the top-level handler's box.
+#include "common/win32/WideText.h"
+#include "installer/core/WinSetupSettings.h"
+#include "installer/ui/dialogs/InUseDialog.h"
+#include "installer/ui/dialogs/ReinstallDialog.h"
+#include "installer/ui/framework/DialogRunner.h"
+#include "installer/ui/framework/FailureGuard.h"
+#include "installer/ui/pages/StandInPage.h"
+
+#include <windows.h>
+
+#include <cwchar>
+#include <string>
+
+namespace {
+
+int charSetOf(HWND window) {
+    const auto font = reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0));
+    LOGFONTW description{};
+    if (!font || !::GetObjectW(font, sizeof description, &description)) return -1;
+    return description.lfCharSet;
+}
+
+// A step's page that reports its fonts once it has opened.
+class FontReportingPage final : public setup::StandInPage {
+public:
+    FontReportingPage(HWND dialog, setup::SetupSettings& settings, const setup::StandInLayout& layout,
+                      std::wstring report)
+        : StandInPage(dialog, settings, layout), report_(std::move(report)) {}
+
+    bool onInit(HWND dialog) override {
+        const bool result = StandInPage::onInit(dialog);
+        std::string lines = "dialog=" + std::to_string(charSetOf(dialog)) + "\r\n";
+        for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+            lines += std::to_string(::GetDlgCtrlID(child)) + "=" + std::to_string(charSetOf(child)) + "\r\n";
+        HANDLE file = ::CreateFileW(report_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            DWORD written = 0;
+            ::WriteFile(file, lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr);
+            ::CloseHandle(file);
+        }
+        return result;
+    }
+
+private:
+    std::wstring report_;
+};
+
+class FontReportingFactory final : public setup::PageFactory {
+public:
+    FontReportingFactory(const setup::StandInLayout& layout, setup::SetupSettings& settings, std::wstring report)
+        : layout_(layout), settings_(settings), report_(std::move(report)) {}
+    std::unique_ptr<setup::DialogObject> create(HWND dialog) override {
+        return std::make_unique<FontReportingPage>(dialog, settings_, layout_, report_);
+    }
+
+private:
+    const setup::StandInLayout& layout_;
+    setup::SetupSettings& settings_;
+    std::wstring report_;
+};
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    try {
+        setup::WinSetupSettings store;
+        setup::SetupSettings& settings = store.settings();
+        if (__argc >= 3 && std::wcscmp(__wargv[1], L"in-use") == 0) {
+            settings.set("InUseFilePathname", win32::fromWide(__wargv[2], CP_ACP));
+            return static_cast<int>(setup::askFileInUse(settings));
+        }
+        if (__argc >= 2 && std::wcscmp(__wargv[1], L"reinstall") == 0)
+            return static_cast<int>(setup::askReinstall(settings));
+        if (__argc >= 4 && std::wcscmp(__wargv[1], L"page") == 0) {
+            const setup::StandInLayout* layout = setup::standInLayout(std::wcstol(__wargv[2], nullptr, 10));
+            if (!layout) return 2;
+            FontReportingFactory factory(*layout, settings, __wargv[3]);
+            return static_cast<int>(setup::runDialog(layout->templateId, nullptr, factory));
+        }
+        return 2;
+    } catch (...) {
+        setup::showFailureBox(std::current_exception());
+        return -1;
+    }
+}

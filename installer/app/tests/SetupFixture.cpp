@@ -1,0 +1,262 @@
+#include "installer/app/tests/SetupFixture.h"
+
+#include <shellapi.h>
+#include <shlwapi.h>
+
+#include <vector>
+
+namespace setup::testing {
+
+using testsupport::waitFor;
+
+std::string utf8(const std::wstring& text) {
+    if (text.empty()) return {};
+    const int n = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
+                                        nullptr);
+    std::string out(static_cast<size_t>(n), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
+    return out;
+}
+
+std::wstring wide(const std::string& text) {
+    if (text.empty()) return {};
+    const int n = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring out(static_cast<size_t>(n), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
+    return out;
+}
+
+std::string inCodePage(const std::string& utf8Text, UINT codePage) {
+    const std::wstring w = wide(utf8Text);
+    if (w.empty()) return {};
+    const int n = ::WideCharToMultiByte(codePage, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr,
+                                        nullptr);
+    std::string out(static_cast<size_t>(n), '\0');
+    ::WideCharToMultiByte(codePage, 0, w.data(), static_cast<int>(w.size()), out.data(), n, nullptr, nullptr);
+    return out;
+}
+
+std::string readFile(const std::wstring& path) {
+    win32::UniqueFileHandle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                               OPEN_EXISTING, 0, nullptr));
+    if (!file) return {};
+    std::string data;
+    char buffer[4096];
+    DWORD n = 0;
+    while (::ReadFile(file.get(), buffer, sizeof buffer, &n, nullptr) && n > 0) data.append(buffer, n);
+    return data;
+}
+
+bool writeFile(const std::wstring& path, const std::string& bytes) {
+    win32::UniqueFileHandle file(
+        ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
+    DWORD written = 0;
+    return ::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+           written == bytes.size();
+}
+
+bool fileExists(const std::wstring& path) { return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::string crlf(std::initializer_list<std::string_view> lines) {
+    std::string text;
+    for (const auto line : lines) {
+        text.append(line);
+        text += "\r\n";
+    }
+    return text;
+}
+
+namespace {
+
+std::wstring temporaryFolder() {
+    wchar_t temp[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, temp);
+    return temp;
+}
+
+void removeTree(const std::wstring& folder) {
+    // SHFileOperation wants a double-zero-terminated list.
+    std::wstring from = folder;
+    if (!from.empty() && from.back() == L'\\') from.pop_back();
+    from.push_back(L'\0');
+    SHFILEOPSTRUCTW operation{};
+    operation.wFunc = FO_DELETE;
+    operation.pFrom = from.c_str();
+    operation.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
+    ::SHFileOperationW(&operation);
+}
+
+}  // namespace
+
+SetupFolder::SetupFolder(const std::wstring& name)
+    : path_(temporaryFolder() + L"setup-test-" + std::to_wstring(::GetCurrentProcessId()) + L"-" + name + L"\\") {
+    removeTree(path_);
+    ::CreateDirectoryW(path_.c_str(), nullptr);
+}
+
+SetupFolder::~SetupFolder() { removeTree(path_); }
+
+std::string SetupFolder::ansiPath() const { return inCodePage(utf8(path_), CP_ACP); }
+
+void SetupFolder::put(const std::wstring& name, const std::string& bytes) const { writeFile(path_ + name, bytes); }
+
+void SetupFolder::copy(const std::wstring& from, const std::wstring& name) const {
+    ::CopyFileW(from.c_str(), (path_ + name).c_str(), FALSE);
+}
+
+std::wstring SetupFolder::subfolder(const std::wstring& name) const {
+    const std::wstring folder = path_ + name + L"\\";
+    ::CreateDirectoryW(folder.c_str(), nullptr);
+    return folder;
+}
+
+namespace {
+
+struct DialogSearch {
+    DWORD processId;
+    const std::wstring* title;
+    const std::wstring* className;
+    HWND found;
+};
+
+BOOL CALLBACK matchVisible(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<DialogSearch*>(parameter);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(window, &owner);
+    if (owner != search->processId || !::IsWindowVisible(window)) return TRUE;
+    wchar_t className[64] = {};
+    ::GetClassNameW(window, className, 64);
+    if (*search->className != className) return TRUE;
+    if (search->title && testsupport::windowText(window) != *search->title) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+HWND findVisible(DWORD processId, const std::wstring& className, const std::wstring* title) {
+    DialogSearch search{processId, title, &className, nullptr};
+    ::EnumWindows(matchVisible, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+}  // namespace
+
+HWND SetupProcess::waitForDialog(const std::wstring& title, std::chrono::milliseconds timeout) {
+    HWND found = nullptr;
+    waitFor([&] { return (found = findVisible(id(), L"#32770", &title)) != nullptr || !running(); }, timeout);
+    return found;
+}
+
+HWND SetupProcess::waitForWindowOfClass(const std::wstring& className, std::chrono::milliseconds timeout) {
+    HWND found = nullptr;
+    waitFor([&] { return (found = findVisible(id(), className, nullptr)) != nullptr || !running(); }, timeout);
+    return found;
+}
+
+namespace {
+
+struct VisibleSearch {
+    DWORD processId;
+    bool found;
+};
+
+BOOL CALLBACK findAnyVisible(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<VisibleSearch*>(parameter);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(window, &owner);
+    if (owner == search->processId && ::IsWindowVisible(window)) search->found = true;
+    return !search->found;
+}
+
+}  // namespace
+
+bool hasVisibleWindow(DWORD processId) {
+    VisibleSearch search{processId, false};
+    ::EnumWindows(findAnyVisible, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+MachineKey::MachineKey(std::string path) : path_(std::move(path)) {
+    HKEY key = nullptr;
+    if (::RegCreateKeyExA(HKEY_LOCAL_MACHINE, path_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) ==
+        ERROR_SUCCESS)
+        ::RegCloseKey(key);
+}
+
+MachineKey::~MachineKey() { ::SHDeleteKeyA(HKEY_LOCAL_MACHINE, path_.c_str()); }
+
+void MachineKey::setText(const char* name, const std::string& value) const {
+    HKEY key = nullptr;
+    if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, path_.c_str(), 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
+    ::RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                     static_cast<DWORD>(value.size() + 1));
+    ::RegCloseKey(key);
+}
+
+std::wstring itemText(HWND dialog, int id) {
+    HWND item = ::GetDlgItem(dialog, id);
+    return item ? testsupport::windowText(item) : L"<no control " + std::to_wstring(id) + L">";
+}
+
+void click(HWND dialog, int id) {
+    ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
+}
+
+void pressEscape(HWND dialog) {
+    ::PostMessageW(dialog, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+    ::PostMessageW(dialog, WM_KEYUP, VK_ESCAPE, 0xC0010001);
+}
+
+std::wstring messageBoxText(HWND box) { return itemText(box, 0xFFFF); }
+
+std::wstring screenshot(HWND window, const std::wstring& name) {
+    waitFor([&] {
+        ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        RECT r{};
+        ::GetWindowRect(window, &r);
+        const POINT probes[] = {{r.left + 2, r.top + 2},
+                                {r.right - 3, r.top + 2},
+                                {r.left + 2, r.bottom - 3},
+                                {r.right - 3, r.bottom - 3},
+                                {(r.left + r.right) / 2, (r.top + r.bottom) / 2}};
+        for (POINT p : probes) {
+            HWND at = ::WindowFromPoint(p);
+            if (!at || ::GetAncestor(at, GA_ROOT) != window) return false;
+        }
+        return true;
+    });
+    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    return testsupport::saveScreenshot(window, name);
+}
+
+std::string solidBitmap(int width, int height, BYTE r, BYTE g, BYTE b) {
+    const int stride = (width * 3 + 3) & ~3;
+    const DWORD pixelBytes = static_cast<DWORD>(stride * height);
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+    file.bfSize = file.bfOffBits + pixelBytes;
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof info;
+    info.biWidth = width;
+    info.biHeight = height;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biSizeImage = pixelBytes;
+    std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
+    bytes.append(reinterpret_cast<const char*>(&info), sizeof info);
+    std::string row(static_cast<size_t>(stride), '\0');
+    for (int x = 0; x < width; ++x) {
+        row[static_cast<size_t>(x * 3)] = static_cast<char>(b);
+        row[static_cast<size_t>(x * 3 + 1)] = static_cast<char>(g);
+        row[static_cast<size_t>(x * 3 + 2)] = static_cast<char>(r);
+    }
+    for (int y = 0; y < height; ++y) bytes += row;
+    return bytes;
+}
+
+bool waitGone(HWND window) {
+    return waitFor([&] { return !::IsWindow(window) || !::IsWindowVisible(window); });
+}
+
+}  // namespace setup::testing
