@@ -1,7 +1,7 @@
 #include "installer/engine/driver/WinInstallHost.h"
 
 #include "installer/core/WinSetupSettings.h"
-#include "installer/engine/driver/RestartNeeded.h"
+#include "installer/core/startup/RestartFlag.h"
 #include "installer/ui/Thread.h"
 
 namespace setup {

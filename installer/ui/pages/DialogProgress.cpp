@@ -1,10 +1,9 @@
 #include "installer/ui/pages/DialogProgress.h"
 
 #include "installer/ui/framework/SequenceMessages.h"
+#include "installer/ui/framework/WizardPage.h"
 
 #include <commctrl.h>
-
-#include <string>
 
 namespace setup {
 
@@ -25,10 +24,7 @@ void DialogProgress::setSectionRange(std::uint32_t total, std::uint32_t step) { 
 
 void DialogProgress::stepSection() { ::SendMessageW(sectionBar_, PBM_STEPIT, 0, 0); }
 
-void DialogProgress::setStatus(std::string_view text) {
-    const std::string terminated(text);
-    ::SendMessageA(statusText_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(terminated.c_str()));
-}
+void DialogProgress::setStatus(std::string_view text) { setText(statusText_, text); }
 
 void DialogProgress::hide() { ::ShowWindow(dialog_, SW_HIDE); }
 

@@ -12,6 +12,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,27 +69,34 @@ std::string crlf(std::initializer_list<std::string> lines) {
     return text;
 }
 
-// The Process dialog of the process under test: the window that holds the
-// two bars.
-HWND findProcessDialog(DWORD processId) {
-    struct Search {
-        DWORD processId;
-        HWND found;
-    } search{processId, nullptr};
-    ::EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(data);
-            DWORD owner = 0;
-            ::GetWindowThreadProcessId(window, &owner);
-            if (owner == s.processId && ::GetDlgItem(window, overallBarId) && ::GetDlgItem(window, sectionBarId)) {
-                s.found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+std::wstring wide(const std::string& path) { return win32::toWide(path, CP_ACP); }
+
+struct DialogSearch {
+    DWORD processId;
+    int controlId;
+    HWND found;
+};
+
+BOOL CALLBACK matchDialog(HWND window, LPARAM data) {
+    auto& search = *reinterpret_cast<DialogSearch*>(data);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(window, &owner);
+    if (owner == search.processId && ::GetDlgItem(window, search.controlId)) {
+        search.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A top-level window of the process under test that holds this control.
+HWND findDialogWith(DWORD processId, int controlId) {
+    DialogSearch search{processId, controlId, nullptr};
+    ::EnumWindows(&matchDialog, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
+
+// The Process dialog: the one with the bars.
+HWND findProcessDialog(DWORD processId) { return findDialogWith(processId, overallBarId); }
 
 struct BarState {
     int position;
@@ -107,6 +115,18 @@ std::string statusText(HWND dialog) {
     return text;
 }
 
+// "f101.txt" for ("f", 1, ".txt"): the names sort in record order.
+std::string numberedName(const char* stem, int number, const char* extension) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%s%03d%s", stem, 100 + number, extension);
+    return name;
+}
+
+// A button pressed as its dialog sees it.
+void click(HWND dialog, int id) {
+    ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
+}
+
 void deleteKey(HKEY root, const char* path) { ::RegDeleteKeyA(root, path); }
 
 // A Setup folder of its own: Setup.exe, the script, the language file and
@@ -120,7 +140,7 @@ protected:
         appDir = folder.path() + "\\Tool";
         ::CreateDirectoryA(install.c_str(), nullptr);
         ::CreateDirectoryA(payload.c_str(), nullptr);
-        ASSERT_TRUE(::CopyFileW(SETUP_EXE, win32::widen(install + "\\Setup.exe").c_str(), FALSE));
+        ASSERT_TRUE(::CopyFileW(SETUP_EXE, wide(install + "\\Setup.exe").c_str(), FALSE));
         writeWhole(install + "\\English.dat",
                    crlf({"[FONT]", "CHARSET=0", "[PROCESS_DIALOG]", "Dialog_Title=Installing", "Cancel=Cancel",
                          "[EXIT_SETUP_DIALOG]", "Dialog_Title=Exit Setup", "Exit=Exit Setup", "Resume=Resume", "[STRINGS]", "1=Setup", "10=Restart",
@@ -146,7 +166,7 @@ protected:
     void makeArchive() {
         std::string names;
         for (const auto& name : members) names += " " + name;
-        ASSERT_EQ(testing::runShell(payload, "zip -q -X ../Install/setup.zip" + names), 0);
+        testing::makeArchive(payload, "../Install/setup.zip", names);
     }
     void script(const std::string& sections, const std::string& setupInfo = "") {
         writeWhole(install + "\\Setup.ini",
@@ -156,8 +176,8 @@ protected:
                        setupInfo + sections);
     }
     std::unique_ptr<ChildProcess> startSetup() {
-        auto setup = std::make_unique<ChildProcess>(win32::widen(install + "\\Setup.exe"), L"",
-                                                    win32::widen(install));
+        auto setup = std::make_unique<ChildProcess>(wide(install + "\\Setup.exe"), L"",
+                                                    wide(install));
         EXPECT_TRUE(setup->started());
         return setup;
     }
@@ -183,7 +203,7 @@ TEST_F(InstallationTest, AQuietInstallationInstallsEverythingShowsItsProgressAnd
     std::string fileRecords = "1,big.bin,%AppDir%\\data\\big.bin,0,0,0\r\n";
     std::vector<std::string> small;
     for (int i = 1; i <= 16; ++i) {
-        const std::string name = "f" + std::to_string(100 + i) + ".txt";
+        const std::string name = numberedName("f", i, ".txt");
         textMember(name, "file " + name + "\r\n");
         small.push_back(name);
         fileRecords += "1," + name + ",%AppDir%\\" + name + ",0,0,0\r\n";
@@ -261,16 +281,18 @@ TEST_F(InstallationTest, AQuietInstallationInstallsEverythingShowsItsProgressAnd
     EXPECT_EQ(::RegQueryValueExA(key, "UninstallString", nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size),
               ERROR_SUCCESS);
     ::RegCloseKey(key);
-    EXPECT_EQ(std::string(value), "\"" + appFile("uninstall.exe") + "\"");
+    const std::string uninstaller = appFile("uninstall.exe");
+    EXPECT_EQ(std::string(value), "\"" + uninstaller + "\"");
 }
 
 TEST_F(InstallationTest, LeavingDuringALargeFileEndsAfterThatRecordWithEverythingInstalledRecorded) {
     constexpr long long bigSize = 600LL * 1000 * 1000;
-    member("big.bin", "head -c " + std::to_string(bigSize) + " /dev/zero");
+    const std::string bigBytes = std::to_string(bigSize);
+    member("big.bin", "head -c " + bigBytes + " /dev/zero");
     std::vector<std::string> records = {"first.txt", "big.bin"};
     textMember("first.txt", "first\r\n");
     for (int i = 1; i <= 40; ++i) {
-        const std::string name = "after" + std::to_string(100 + i) + ".txt";
+        const std::string name = numberedName("after", i, ".txt");
         textMember(name, name);
         records.push_back(name);
     }
@@ -292,13 +314,13 @@ TEST_F(InstallationTest, LeavingDuringALargeFileEndsAfterThatRecordWithEverythin
                    section.position < section.upper;
         },
         std::chrono::seconds(60)));
-    ::PostMessageW(::GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
+    click(dialog, IDCANCEL);
     HWND confirm = nullptr;
     ASSERT_TRUE(waitFor([&] {
-        confirm = testsupport::findTopLevelWindow(setup->id(), L"", L"Exit Setup");
-        return confirm && ::GetDlgItem(confirm, exitSetupButtonId);
+        confirm = findDialogWith(setup->id(), exitSetupButtonId);
+        return confirm != nullptr;
     }));
-    ::PostMessageW(::GetDlgItem(confirm, exitSetupButtonId), BM_CLICK, 0, 0);
+    click(confirm, exitSetupButtonId);
     EXPECT_EQ(setup->waitForExit(std::chrono::seconds(60)), 0u);
 
     // The large file is whole; the records after the stop were not applied;
@@ -348,14 +370,15 @@ TEST_P(FailedInstallationTest, EndsWithOneMessageBoxAndExitCodeMinusOne) {
     ASSERT_TRUE(waitFor([&] { return (box = testsupport::findTopLevelWindow(setup->id(), L"", L"Error")) != nullptr; },
                         std::chrono::seconds(60)));
     std::string message = c.message;
-    message.replace(message.find("%APP%"), 5, appDir);
+    if (const auto at = message.find("%APP%"); at != std::string::npos)
+        message = message.substr(0, at) + appDir + message.substr(at + 5);
     char text[1024] = "";
     ::GetWindowTextA(::GetDlgItem(box, 0xFFFF), text, sizeof text);
     EXPECT_EQ(std::string(text), message);
-    testsupport::saveScreenshot(box, win32::widen(std::string("installation_failed_") + c.name));
+    testsupport::saveScreenshot(box, wide(std::string("installation_failed_") + c.name));
     // No page of the wizard followed the failure.
     EXPECT_EQ(findProcessDialog(setup->id()), nullptr);
-    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+    click(box, IDOK);
     EXPECT_EQ(setup->waitForExit(), static_cast<DWORD>(-1));
 
     if (c.errorLogIsAFolder) {
