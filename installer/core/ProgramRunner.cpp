@@ -43,7 +43,10 @@ bool startProgram(const RunAppRecord& program) {
         return true;
     win32::UniqueKernelHandle process(started.hProcess);
     win32::UniqueKernelHandle thread(started.hThread);
-    if (!(program.flags & RunAppRecord::noWait)) ::WaitForSingleObject(process.get(), INFINITE);
+    if (program.flags & RunAppRecord::noWait) return true;
+    ::WaitForSingleObject(process.get(), INFINITE);
+    // A process not waited for has no exit code yet (STILL_ACTIVE, 259):
+    // only a program that was waited for can report failure.
     if (program.flags & RunAppRecord::takeExitCode) {
         DWORD exitCode = 0;
         if (::GetExitCodeProcess(process.get(), &exitCode) && exitCode != 0) return false;

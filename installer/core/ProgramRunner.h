@@ -10,7 +10,8 @@
 namespace setup {
 
 // True means go on. A program or document that cannot be started counts as
-// success; only a taken exit code other than 0 is a failure.
+// success; only a taken exit code other than 0 is a failure, and the code is
+// taken only from a program that was waited for (flag 1 clear).
 bool runProgram(const RunAppRecord& program);
 
 // The before-install program, when the script has one (null otherwise).

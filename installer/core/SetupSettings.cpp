@@ -29,7 +29,7 @@ SetupSettings::~SetupSettings() {
     try {
         endRun();
     } catch (...) {
-        // Nothing may leave a destructor; the program's end calls endRun itself.
+        // Only reached when the program's end did not call endRun itself.
     }
 }
 
@@ -194,19 +194,26 @@ std::optional<std::string> SetupSettings::beforeUninstallCommand() {
     return expandedUnlocked(*beforeUninstall_);
 }
 
-SetupLog& SetupSettings::createLog(bool disabled) {
+LogRecorder& SetupSettings::createLog(bool disabled) {
     Lock lock(mutex_);
-    return logKeeper_.createLog(disabled);
+    if (!runEnded_) logKeeper_.createLog(disabled);
+    return logRecorder_;
 }
 
-SetupLog& SetupSettings::openExistingLog() {
+LogRecorder& SetupSettings::openExistingLog() {
     Lock lock(mutex_);
-    return logKeeper_.openExistingLog();
+    if (!runEnded_) logKeeper_.openExistingLog();
+    return logRecorder_;
 }
 
-SetupLog* SetupSettings::log() {
+bool SetupSettings::holdsLog() {
     Lock lock(mutex_);
-    return logKeeper_.log();
+    return logKeeper_.holdsLog();
+}
+
+void SetupSettings::writeLog() {
+    Lock lock(mutex_);
+    if (!runEnded_) logKeeper_.writeLog();
 }
 
 void SetupSettings::endRun() {
@@ -214,6 +221,12 @@ void SetupSettings::endRun() {
     if (runEnded_) return;
     runEnded_ = true;
     logKeeper_.finish();
+}
+
+void SetupSettings::LockedLogRecorder::addEntry(FileCategory category, LogKind kind, std::string_view text) {
+    Lock lock(store_.mutex_);
+    // After the end of the run the keeper holds no log: the entry is dropped.
+    store_.logKeeper_.addEntry(category, kind, text);
 }
 
 }  // namespace setup

@@ -14,6 +14,7 @@
 #include "installer/core/RunAppRecord.h"
 #include "installer/core/SectionFile.h"
 #include "installer/core/SetupSystem.h"
+#include "installer/engine/logs/LogRecorder.h"
 #include "installer/engine/logs/LogSettings.h"
 #include "installer/engine/logs/SetupLogKeeper.h"
 #include "installer/engine/files/TextFileStore.h"
@@ -43,7 +44,11 @@ public:
     SetupSettings(SetupSystem& system, TextFileStore& logFiles, NoLoad);
     SetupSettings(const SetupSettings&) = delete;
     SetupSettings& operator=(const SetupSettings&) = delete;
-    // Ends the run (endRun) unless that was done; a failure is dropped here.
+    // Not where the run normally ends: the program calls endRun itself, so a
+    // log that cannot be written reaches its top-level handler. Only a run
+    // left without endRun (an unwinding failure) is ended here, and then a
+    // failure to write the log is dropped, since nothing may leave a
+    // destructor.
     ~SetupSettings() override;
 
     // Named values.
@@ -115,17 +120,40 @@ public:
     std::string uninstallDialogLine(int index) override;
     std::optional<std::string> beforeUninstallCommand() override;
     bool textLogFileFormat() override { return getBool("TextLogFileFormat"); }
-    // The held log, else a new one in AppDir.
-    SetupLog& createLog(bool disabled);
-    // A log continuing the earlier one in AppDir (installing over it).
-    SetupLog& openExistingLog();
-    SetupLog* log();
-    // Writes the held log if it was not written, discards it, then stores
-    // setup.log complemented unless TextLogFileFormat says text. Raises
-    // FileException code 5 when the log cannot be written. Runs once.
+    // The installation starts: the held log (an earlier one opened for a
+    // reinstallation) moves to the current AppDir with all its entries; else
+    // a new one is made in AppDir. The recorder adds each entry under the
+    // store's lock and drops entries once the run has ended; it lives as long
+    // as the store.
+    LogRecorder& createLog(bool disabled);
+    // A log continuing the earlier one in AppDir (installing over it); the
+    // same recorder.
+    LogRecorder& openExistingLog();
+    bool holdsLog();
+    // The driver's normal end: writes the held log, under the lock, unless it
+    // is written or disabled. Raises FileException code 5 when it cannot be
+    // written. Nothing after endRun.
+    void writeLog();
+    // The end of the run, called by the program's end: writes the held log
+    // if it was not written, discards it, then stores the file this run wrote
+    // complemented unless TextLogFileFormat says text. Raises FileException
+    // code 5 when the log cannot be written. Runs once; from then on every
+    // entry is dropped. A worker still adding entries must be asked to stop
+    // and waited for before the store itself is destroyed.
     void endRun();
 
 private:
+    // The installation log as the installation sees it: each entry under the
+    // store's lock, none once the run has ended.
+    class LockedLogRecorder final : public LogRecorder {
+    public:
+        explicit LockedLogRecorder(SetupSettings& store) : store_(store) {}
+        void addEntry(FileCategory category, LogKind kind, std::string_view text) override;
+
+    private:
+        SetupSettings& store_;
+    };
+
     std::string& entry(std::string_view name);
     const std::string* find(std::string_view name) const;
     std::string expandedUnlocked(std::string_view text) const;
@@ -157,6 +185,7 @@ private:
     std::unique_ptr<SectionFile> script_;
     std::unique_ptr<SectionFile> language_;
     SetupLogKeeper logKeeper_;
+    LockedLogRecorder logRecorder_{*this};
     std::map<std::string, std::string, std::less<>> values_;
     std::optional<RunAppRecord> beforeInstall_;
     std::optional<std::string> afterInstall_;

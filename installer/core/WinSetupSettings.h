@@ -29,6 +29,12 @@ class WinSetupSettings {
 public:
     // Loads as SetupSettings does; raises its FileException.
     WinSetupSettings();
+    // The store keeps references to the system view and the file store
+    // below: a copy or a move would leave it pointing at the old ones.
+    WinSetupSettings(const WinSetupSettings&) = delete;
+    WinSetupSettings& operator=(const WinSetupSettings&) = delete;
+    WinSetupSettings(WinSetupSettings&&) = delete;
+    WinSetupSettings& operator=(WinSetupSettings&&) = delete;
 
     SetupSettings& settings() noexcept { return *settings_; }
 

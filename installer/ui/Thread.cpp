@@ -10,7 +10,14 @@ Thread::Thread(Runnable* runnable) : runnable_(runnable) {
     handle_.reset(reinterpret_cast<HANDLE>(created));
 }
 
-Thread::~Thread() = default;
+Thread::~Thread() {
+    if (started_) return;
+    // Left suspended, the thread would hold its stack and the run time's
+    // data until the process ends. Let it go; it sees abandoned_ and ends
+    // before it looks at anything else, while the object still exists.
+    abandoned_ = true;
+    if (::ResumeThread(handle_.get()) != static_cast<DWORD>(-1)) ::WaitForSingleObject(handle_.get(), INFINITE);
+}
 
 void Thread::run() {
     if (runnable_) runnable_->run();
@@ -22,9 +29,18 @@ void Thread::start() {
     if (::ResumeThread(handle_.get()) == static_cast<DWORD>(-1)) throw Error("Thread can not be started.");
 }
 
+bool Thread::wait(unsigned long milliseconds) {
+    return ::WaitForSingleObject(handle_.get(), milliseconds) == WAIT_OBJECT_0;
+}
+
 unsigned __stdcall Thread::entry(void* self) {
+    Thread& thread = *static_cast<Thread*>(self);
+    if (thread.abandoned_) {
+        ::_endthreadex(0);
+        return 0;
+    }
     try {
-        static_cast<Thread*>(self)->run();
+        thread.run();
     } catch (...) {
         // A failed run ends its thread silently.
     }

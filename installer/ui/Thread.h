@@ -41,9 +41,13 @@ public:
     explicit Thread(Runnable* runnable = nullptr);
     Thread(const Thread&) = delete;
     Thread& operator=(const Thread&) = delete;
-    // Only closes the handle: the thread is neither waited for nor stopped.
-    // The object must stay alive until run has begun, and a run still going
-    // must not touch the object once its owner may destroy it.
+    // A thread never started ends here without running its work (the
+    // destructor lets it go and waits the moment it takes to end). A started
+    // thread is neither waited for nor stopped: only the handle is closed.
+    // So only the owner destroys the object of a started thread, and only
+    // once wait has reported the end, or when its run touches the object no
+    // more (a run that copied what it needs first). A run must never destroy
+    // its own object.
     virtual ~Thread();
 
     // Default: the runnable's run, or nothing.
@@ -53,6 +57,11 @@ public:
     // "Thread can not be started." when resuming fails.
     void start();
 
+    // True once the thread has ended, waiting at most the given milliseconds
+    // (INFINITE: until it ends; 0: just looks). A thread not started does
+    // not end, so waiting for it without a limit never returns.
+    bool wait(unsigned long milliseconds);
+
     HANDLE handle() const noexcept { return handle_.get(); }
 
 private:
@@ -60,6 +69,9 @@ private:
 
     Runnable* runnable_;
     bool started_ = false;
+    // Set by a destructor that finds the thread not started, before it lets
+    // the thread go; resuming the thread orders the write before its read.
+    bool abandoned_ = false;
     win32::UniqueKernelHandle handle_;
 };
 

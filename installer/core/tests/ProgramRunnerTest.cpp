@@ -87,11 +87,13 @@ TEST_F(ProgramRunnerTest, ExitCodeCountsOnlyWhenTaken) {
         {"check.exe,,,1,0,2", "0", true},
         {"check.exe,,,1,0,0", "3", true},
         {"check.exe", "255", true},
-        {"check.exe,,,0,0,3", "0", false},  // not waited for: still running when the code is taken
+        {"check.exe,,,0,0,3", "0", true},  // not waited for: no exit code to take while it still runs
+        {"check.exe,,,0,0,3", "3", true},
     };
     for (const auto& c : cases) {
         ::DeleteFileA(done.c_str());
-        instruct(check, c.code, c.record == std::string("check.exe,,,0,0,3") ? release : "");
+        const bool waitedFor = !(RunAppRecord::parse(c.record).flags & RunAppRecord::noWait);
+        instruct(check, c.code, waitedFor ? "" : release);
         EXPECT_EQ(runProgram(RunAppRecord::parse(c.record)), c.result) << c.record << " exit " << c.code;
         EXPECT_EQ(runBeforeInstall(nullptr), true);
         writeFile(release, "go");

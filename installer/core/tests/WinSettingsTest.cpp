@@ -14,11 +14,17 @@
 
 #include <cctype>
 #include <functional>
+#include <type_traits>
 
 namespace setup {
 namespace {
 
 using testing::TempFolder;
+
+// The store refers to the system view and the file store its owner holds, so
+// the owner stays where it was made.
+static_assert(!std::is_copy_constructible_v<WinSetupSettings> && !std::is_move_constructible_v<WinSetupSettings> &&
+              !std::is_move_assignable_v<WinSetupSettings>);
 
 const char* const testKey = "Software\\NorvaneSettingsTest";
 

@@ -23,18 +23,37 @@ std::size_t nextLine(std::string_view text, std::size_t p) {
     }
 }
 
+std::size_t headerAt(std::string_view text, std::string_view name) {
+    std::string header(1, '[');
+    header.append(name);
+    header += ']';
+    return text.find(header);
+}
+
 }  // namespace
 
 std::vector<std::string> readLogSection(std::string_view text, std::string_view name) {
     std::vector<std::string> lines;
-    std::string header(1, '[');
-    header.append(name);
-    header += ']';
-    const std::size_t at = text.find(header);
+    const std::size_t at = headerAt(text, name);
     if (at == std::string_view::npos) return lines;
     for (std::size_t line = nextLine(text, at); line != std::string_view::npos && text[line] != '[';
          line = nextLine(text, line)) {
         lines.emplace_back(text.substr(line, text.find(lineEnd, line) - line));
+    }
+    return lines;
+}
+
+std::vector<std::string> readLogSectionAsItStands(std::string_view text, std::string_view name) {
+    std::vector<std::string> lines;
+    const std::size_t at = headerAt(text, name);
+    if (at == std::string_view::npos) return lines;
+    std::size_t start = text.find(lineEnd, at);
+    while (start != std::string_view::npos) {
+        start += lineEnd.size();
+        const std::size_t end = text.find(lineEnd, start);
+        if (end == std::string_view::npos || text.substr(start, 1) == "[") break;
+        lines.emplace_back(text.substr(start, end - start));
+        start = end;
     }
     return lines;
 }

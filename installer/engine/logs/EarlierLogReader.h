@@ -15,4 +15,8 @@ namespace setup {
 // The lines of the section "[name]" of the text; empty when it is missing.
 std::vector<std::string> readLogSection(std::string_view text, std::string_view name);
 
+// Every CR LF line after the first "[name]" up to one that begins with "[",
+// blank lines included: for a section read by position.
+std::vector<std::string> readLogSectionAsItStands(std::string_view text, std::string_view name);
+
 }  // namespace setup

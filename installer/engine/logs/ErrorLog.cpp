@@ -5,7 +5,7 @@
 
 namespace setup {
 
-ErrorLog::ErrorLog(TextFileStore& store, std::string_view appFolder, SetupLog& log)
+ErrorLog::ErrorLog(TextFileStore& store, std::string_view appFolder, LogRecorder& log)
     : store_(store), path_(std::string(appFolder) + "\\error.log"), log_(log) {}
 
 ErrorLog::~ErrorLog() {
@@ -30,8 +30,7 @@ void ErrorLog::write() {
     if (lines_.empty()) return;
     if (!fitsPathBuffer(path_) || !store_.replace(path_, text())) throw FileException(path_, FileException::diskFull);
     lines_.clear();
-    log_.setCategory(FileCategory::application);
-    log_.addEntry(LogKind::file, path_);
+    log_.addEntry(FileCategory::application, LogKind::file, path_);
 }
 
 }  // namespace setup

@@ -1,10 +1,14 @@
 // error.log in the application folder: the installer's error messages in the
 // order they came, written only when there are any, and then itself recorded
-// among the application files so the uninstaller removes it.
+// among the application files of setup.log so the uninstaller removes it.
+//
+// Order at the end of an installation: the driver writes the error log first
+// and setup.log after it; otherwise the entry for error.log comes too late
+// for the written setup.log. Entries reach setup.log only through the
+// recorder, so an error log written after the run ended records nothing.
 #pragma once
 
 #include "installer/engine/logs/LogRecorder.h"
-#include "installer/engine/logs/SetupLog.h"
 #include "installer/engine/files/TextFileStore.h"
 
 #include <string>
@@ -16,7 +20,7 @@ namespace setup {
 class ErrorLog : public ErrorRecorder {
 public:
     // The path is the folder, "\" and "error.log", the backslash always added.
-    ErrorLog(TextFileStore& store, std::string_view appFolder, SetupLog& log);
+    ErrorLog(TextFileStore& store, std::string_view appFolder, LogRecorder& log);
     ErrorLog(const ErrorLog&) = delete;
     ErrorLog& operator=(const ErrorLog&) = delete;
     // Writes what is left; a failure is dropped here.
@@ -25,7 +29,8 @@ public:
     void addLine(std::string_view line) override;
 
     // Nothing when there are no lines. Otherwise writes them with CR LF line
-    // ends, empties the list and records the file as an application file.
+    // ends, empties the list and records the file as an application file
+    // (the category given with the entry; nobody else's entries change).
     // Raises FileException code 5 with the path when it cannot be written;
     // the lines stay for a later write.
     void write();
@@ -37,7 +42,7 @@ public:
 private:
     TextFileStore& store_;
     std::string path_;
-    SetupLog& log_;
+    LogRecorder& log_;
     std::vector<std::string> lines_;
 };
 

@@ -17,14 +17,19 @@ std::string logPathOf(std::string_view folder, std::string_view fileName) {
     return path;
 }
 
+// The first byte of a complemented log: the complement of "[".
+constexpr unsigned char complementOfBracket = 0xFF - '[';
+
 }  // namespace
 
 SetupLog::SetupLog(TextFileStore& store, std::string_view folder, std::string_view fileName, int mode,
                    bool disabled)
-    : store_(store), path_(logPathOf(folder, fileName)), disabled_(disabled) {
+    : store_(store), fileName_(fileName), path_(logPathOf(folder, fileName)), disabled_(disabled) {
     if (disabled_) return;
-    if (mode == newLog) addEntry(LogKind::file, path_);
     if (mode == existingLog) readEarlier();
+    // The uninstaller removes the log by this entry; an earlier log whose
+    // list lost it still gets it back.
+    if (mode == newLog || mode == existingLog) addUnique(LogSection::appFiles, path_);
 }
 
 SetupLog::~SetupLog() {
@@ -33,12 +38,6 @@ SetupLog::~SetupLog() {
     } catch (const FileException&) {
     }
 }
-
-void SetupLog::setCategory(FileCategory category) {
-    if (!disabled_) category_ = category;
-}
-
-void SetupLog::addEntry(LogKind kind, std::string_view text) { addEntry(category_, kind, text); }
 
 void SetupLog::addEntry(FileCategory category, LogKind kind, std::string_view text) {
     if (disabled_) return;
@@ -55,16 +54,36 @@ void SetupLog::addUnique(LogSection section, std::string_view text) {
     if (std::find(lines.begin(), lines.end(), text) == lines.end()) lines.emplace_back(text);
 }
 
+void SetupLog::moveTo(std::string_view folder) {
+    if (disabled_) return;
+    const std::string moved = logPathOf(folder, fileName_);
+    if (moved == path_) return;
+    auto& appFiles = sections_[static_cast<std::size_t>(LogSection::appFiles)];
+    const bool fileAtOldPath = readEarlierFile_ || written_;
+    const auto old = std::find(appFiles.begin(), appFiles.end(), path_);
+    if (!fileAtOldPath && old != appFiles.end()) appFiles.erase(old);
+    path_ = moved;
+    written_ = false;
+    addUnique(LogSection::appFiles, path_);
+}
+
 void SetupLog::readEarlier() {
-    const auto earlier = store_.readWhole(path_);
-    if (!earlier) return;
+    const auto stored = store_.readWhole(path_);
+    if (!stored) return;
+    readEarlierFile_ = true;
+    const std::string earlier = logTextOf(*stored);
+    // "[COMMON]" is read by position (the uninstaller's dialog lines), so it
+    // is kept exactly: blank lines and repetitions too.
+    for (auto& line : readLogSectionAsItStands(earlier, nameOf(LogSection::common)))
+        sections_[static_cast<std::size_t>(LogSection::common)].push_back(std::move(line));
     for (std::size_t i = 0; i < logSectionCount; ++i) {
         const auto section = static_cast<LogSection>(i);
-        auto old = readLogSection(*earlier, logSectionNames[i]);
+        if (section == LogSection::common) continue;
+        auto old = readLogSection(earlier, logSectionNames[i]);
         // The old file lists its entries newest first; taking them oldest
         // first keeps that order when the sections are reversed on writing,
         // so the merged log still names children before their parents.
-        if (section != LogSection::common) std::reverse(old.begin(), old.end());
+        std::reverse(old.begin(), old.end());
         for (const auto& line : old) addUnique(section, line);
     }
 }
@@ -102,6 +121,12 @@ bool complementLogBytes(std::string& bytes) {
     if (bytes.empty() || bytes.front() != '[') return false;
     for (char& c : bytes) c = static_cast<char>(~static_cast<unsigned char>(c));
     return true;
+}
+
+std::string logTextOf(std::string stored) {
+    if (!stored.empty() && static_cast<unsigned char>(stored.front()) == complementOfBracket)
+        for (char& c : stored) c = static_cast<char>(~static_cast<unsigned char>(c));
+    return stored;
 }
 
 void complementStoredLog(TextFileStore& store, const std::string& path) {

@@ -18,7 +18,8 @@ class SetupLog : public LogRecorder {
 public:
     // Mode newLog records the log's own path among the application files;
     // mode existingLog starts from the file already at the path (a
-    // reinstallation over an earlier one).
+    // reinstallation over an earlier one), read back as text whether it was
+    // stored as text or complemented, and lists its own path too.
     enum Mode { newLog = 2, existingLog = 3 };
 
     SetupLog(TextFileStore& store, std::string_view folder, std::string_view fileName, int mode, bool disabled);
@@ -28,16 +29,18 @@ public:
     // since nothing may leave a destructor.
     ~SetupLog() override;
 
-    void setCategory(FileCategory category);
-    FileCategory category() const noexcept { return category_; }
-
-    // Into the section chosen by kind and current category, unless that
-    // section holds the same text already.
-    void addEntry(LogKind kind, std::string_view text);
-    // The same with the category given instead of the current one.
+    // Into the section chosen by kind and category, unless that section
+    // holds the same text already. There is no current category: each entry
+    // names its own, so one writer cannot change where another's entries go.
     void addEntry(FileCategory category, LogKind kind, std::string_view text) override;
     // Appended to "[COMMON]", repetitions kept.
     void addCommonLine(std::string_view text);
+
+    // Moves the log to folder\file name (the folder the installation goes
+    // into), keeping every entry. The new path is listed; the old one stays
+    // listed only when a file is there (an earlier log read, or one written).
+    // The log is written again at its new place.
+    void moveTo(std::string_view folder);
 
     // Writes the file unless disabled or already written. Raises
     // FileException code 5 with the path when it cannot be written; the
@@ -60,10 +63,11 @@ private:
     void readEarlier();
 
     TextFileStore& store_;
+    std::string fileName_;
     std::string path_;
     bool disabled_;
     bool written_ = false;
-    FileCategory category_ = FileCategory::application;
+    bool readEarlierFile_ = false;  // an earlier log was found at the path
     std::array<std::vector<std::string>, logSectionCount> sections_;
 };
 
@@ -71,8 +75,13 @@ private:
 // text log); false and unchanged otherwise, so it is never applied twice.
 bool complementLogBytes(std::string& bytes);
 
+// A stored log as text: a file that starts with the complement of "[" (0xA4)
+// was complemented and is turned back; any other file is taken as it is.
+std::string logTextOf(std::string stored);
+
 // The complement step on the stored file: read whole, complemented when it is
 // a text log, written back over itself. Silent when missing or unreadable.
+// Callers name the file their run wrote, never one merely found.
 void complementStoredLog(TextFileStore& store, const std::string& path);
 
 }  // namespace setup

@@ -2,33 +2,48 @@
 // (create-log) or from the earlier log when installing over an existing
 // installation (open-existing-log), and finished at program end, when it is
 // written if it was not and then stored complemented unless text is asked for.
+//
+// The keeper has no lock: its owner (the settings store) calls it under its
+// own lock.
 #pragma once
 
+#include "installer/engine/logs/LogRecorder.h"
 #include "installer/engine/logs/LogSettings.h"
 #include "installer/engine/logs/SetupLog.h"
 #include "installer/engine/files/TextFileStore.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace setup {
 
 inline constexpr int uninstallDialogLineCount = 15;
 
-class SetupLogKeeper {
+class SetupLogKeeper : public LogRecorder {
 public:
     SetupLogKeeper(LogSettings& settings, TextFileStore& store) : settings_(settings), store_(store) {}
 
-    // The held log; else a new one in "AppDir" with the product name, the
-    // fifteen uninstall dialog lines and the before-uninstall command.
+    // The installation starts: a held log moves to the current "AppDir" with
+    // every entry it has; else a new one is made there with the product name,
+    // the fifteen uninstall dialog lines and the before-uninstall command.
     SetupLog& createLog(bool disabled);
-    // A log that starts from the existing file (never disabled); it replaces
-    // any log held before.
+    // A log that starts from the existing file in "AppDir" (never disabled);
+    // it replaces any log held before.
     SetupLog& openExistingLog();
-    // The held log or null.
-    SetupLog* log() noexcept { return log_.get(); }
+    bool holdsLog() const noexcept { return log_ != nullptr; }
+
+    // Into the held log; nothing when none is held (before one is made, or
+    // after finish).
+    void addEntry(FileCategory category, LogKind kind, std::string_view text) override;
+
+    // Writes the held log unless it is disabled or written (may raise
+    // FileException code 5).
+    void writeLog();
 
     // Discards the held log, writing it if it was not written (may raise
-    // FileException code 5), then the complement step on "AppDir\setup.log".
+    // FileException code 5), then the complement step on the file this run
+    // wrote, if it wrote one; no other file is touched.
     void finish();
 
 private:

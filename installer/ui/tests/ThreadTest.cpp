@@ -147,6 +147,34 @@ TEST(Thread, DefaultRunCallsTheRunnableOrNothing) {
     EXPECT_EQ(exitCodeOf(empty.handle()), 0u);
 }
 
+TEST(Thread, WaitReportsTheEndWithinItsLimit) {
+    auto started = makeEvent(), go = makeEvent(), done = makeEvent();
+    Gate gate(started.get(), go.get(), done.get());
+    EXPECT_FALSE(gate.wait(0));  // suspended: not ended
+    gate.start();
+    ASSERT_TRUE(signalled(started.get()));
+    EXPECT_FALSE(gate.wait(0));
+    EXPECT_FALSE(gate.wait(50));  // still held by its gate
+    ::SetEvent(go.get());
+    EXPECT_TRUE(gate.wait(INFINITE));
+    EXPECT_TRUE(signalled(done.get(), 0));
+    EXPECT_TRUE(gate.wait(0));
+}
+
+TEST(Thread, ThreadDestroyedBeforeStartEndsWithoutRunningItsWork) {
+    auto ran = makeEvent();
+    UniqueKernelHandle thread;
+    {
+        Flag flag(ran.get());
+        thread::Thread unstarted(&flag);
+        thread = duplicate(unstarted.handle());
+    }
+    ASSERT_TRUE(thread);
+    EXPECT_TRUE(signalled(thread.get())) << "still suspended";
+    EXPECT_EQ(exitCodeOf(thread.get()), 0u);
+    EXPECT_EQ(::WaitForSingleObject(ran.get(), 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "its work ran";
+}
+
 TEST(Thread, SleepAlwaysReportsTrue) {
     EXPECT_TRUE(thread::sleep(0));
     EXPECT_TRUE(thread::sleep(1));

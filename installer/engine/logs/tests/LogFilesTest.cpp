@@ -93,7 +93,6 @@ TEST_F(LogFilesTest, ErrorsGoToErrorLogWhichIsRecordedAmongApplicationFiles) {
     settings.textLog = true;
     SetupLogKeeper keeper(settings, store);
     SetupLog& log = keeper.createLog(false);
-    log.setCategory(FileCategory::system);
     {
         ErrorLog errors(store, folder.path(), log);
         errors.addLine("Invalid major key:HKXX");
@@ -116,8 +115,8 @@ TEST_F(LogFilesTest, ReinstallationMergesTheEarlierTextLog) {
     SetupLogKeeper keeper(settings, store);
     keeper.openExistingLog();
     SetupLog& log = keeper.createLog(false);
-    log.addEntry(LogKind::file, folder / "new.exe");
-    log.addEntry(LogKind::registryKey, "HKLM,SOFTWARE\\Old");
+    log.addEntry(FileCategory::application, LogKind::file, folder / "new.exe");
+    log.addEntry(FileCategory::application, LogKind::registryKey, "HKLM,SOFTWARE\\Old");
     keeper.finish();
     EXPECT_EQ(readFile(logFile), "[COMMON]\r\nApplication_Name=Norvane Tool\r\n[SHAREDFILES]\r\n[STDFILES]\r\n"
                                  "[APPFILES]\r\n" + folder / "new.exe" + "\r\n" + folder / "old.exe" + "\r\n" +
@@ -125,19 +124,32 @@ TEST_F(LogFilesTest, ReinstallationMergesTheEarlierTextLog) {
                                  "[INIKEYS]\r\n[REGENTRY]\r\nHKLM,SOFTWARE\\Old\r\n[REGDLLS]\r\n[RUNAPPS]\r\n");
 }
 
-TEST_F(LogFilesTest, ReinstallationOverAComplementedLogStartsEmpty) {
-    ASSERT_TRUE(writeFile(logFile, complemented("[COMMON]\r\nApplication_Name=Old\r\n[APPFILES]\r\nC:\\x\r\n")));
-    settings.textLog = true;
-    SetupLogKeeper keeper(settings, store);
-    SetupLog& log = keeper.openExistingLog();
-    for (std::size_t i = 0; i < logSectionCount; ++i)
-        EXPECT_TRUE(log.lines(static_cast<LogSection>(i)).empty()) << logSectionNames[i];
+TEST_F(LogFilesTest, ReinstallationOverAComplementedLogKeepsEverything) {
+    // The first installation stores its log complemented, as by default.
+    {
+        SetupLogKeeper first(settings, store);
+        first.createLog(false).addEntry(FileCategory::application, LogKind::file, folder / "old.exe");
+        first.finish();
+    }
+    ASSERT_EQ(static_cast<unsigned char>(readFile(logFile)[0]), 0xA4);
+    SetupLogKeeper again(settings, store);
+    again.openExistingLog();
+    again.createLog(false).addEntry(FileCategory::application, LogKind::file, folder / "new.exe");
+    again.finish();
+    const std::string text = complemented(readFile(logFile));
+    std::string common = "[COMMON]\r\nApplication_Name=Norvane Tool\r\nCaption=Remove\r\nQuestion=Remove all?\r\n"
+                         "Done=Removed\r\n";
+    for (int i = 0; i < 12; ++i) common += "\r\n";
+    EXPECT_EQ(text, common + "[SHAREDFILES]\r\n[STDFILES]\r\n[APPFILES]\r\n" + folder / "new.exe" + "\r\n" +
+                        folder / "old.exe" + "\r\n" + logFile +
+                        "\r\n[APPFOLDERS]\r\n[FONTS]\r\n[APPDIR]\r\n[REGVALUES]\r\n[INIKEYS]\r\n[REGENTRY]\r\n"
+                        "[REGDLLS]\r\n[RUNAPPS]\r\n");
 }
 
 TEST_F(LogFilesTest, LogThatCannotBeCreatedRaisesCode5AndIsWrittenLater) {
     const std::string missingDir = folder / "NotYet";
     SetupLog log(store, missingDir, "setup.log", SetupLog::newLog, false);
-    log.addEntry(LogKind::iniKey, "win.ini,Section,Key");
+    log.addEntry(FileCategory::application, LogKind::iniKey, "win.ini,Section,Key");
     ErrorLog errors(store, missingDir, log);
     errors.addLine("Cannot create key:SOFTWARE\\X");
     for (auto attempt : {0, 1}) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace setup {
@@ -58,8 +59,7 @@ TEST_F(SetupLogTest, EntriesAreRoutedByKindAndCategory) {
     };
     for (const auto& c : cases) {
         SetupLog log(store, "C:\\App", "setup.log", 0, false);
-        log.setCategory(c.category);
-        log.addEntry(c.kind, "entry");
+        log.addEntry(c.category, c.kind, "entry");
         for (std::size_t i = 0; i < logSectionCount; ++i) {
             const auto section = static_cast<LogSection>(i);
             const bool expected = c.section == section;
@@ -73,11 +73,10 @@ TEST_F(SetupLogTest, EntriesAreRoutedByKindAndCategory) {
 
 TEST_F(SetupLogTest, DuplicateEntriesAreDroppedButCommonLinesRepeat) {
     SetupLog log(store, "C:\\App", "setup.log", 0, false);
-    log.addEntry(LogKind::file, "C:\\App\\a.exe");
-    log.addEntry(LogKind::file, "C:\\App\\a.exe");
-    log.addEntry(LogKind::file, "C:\\APP\\a.exe");  // case counts
-    log.setCategory(FileCategory::system);
-    log.addEntry(LogKind::file, "C:\\App\\a.exe");  // another section
+    log.addEntry(FileCategory::application, LogKind::file, "C:\\App\\a.exe");
+    log.addEntry(FileCategory::application, LogKind::file, "C:\\App\\a.exe");
+    log.addEntry(FileCategory::application, LogKind::file, "C:\\APP\\a.exe");  // case counts
+    log.addEntry(FileCategory::system, LogKind::file, "C:\\App\\a.exe");       // another section
     log.addCommonLine("Line");
     log.addCommonLine("Line");
     log.writeLog();
@@ -88,10 +87,10 @@ TEST_F(SetupLogTest, SectionsOtherThanCommonAreWrittenNewestFirst) {
     SetupLog log(store, "C:\\App", "setup.log", 0, false);
     log.addCommonLine("first");
     log.addCommonLine("second");
-    log.addEntry(LogKind::folder, "C:\\App\\A");
-    log.addEntry(LogKind::folder, "C:\\App\\A\\B");
-    log.addEntry(LogKind::registryKey, "HKLM,SOFTWARE\\One");
-    log.addEntry(LogKind::registryKey, "HKLM,SOFTWARE\\Two");
+    log.addEntry(FileCategory::application, LogKind::folder, "C:\\App\\A");
+    log.addEntry(FileCategory::application, LogKind::folder, "C:\\App\\A\\B");
+    log.addEntry(FileCategory::application, LogKind::registryKey, "HKLM,SOFTWARE\\One");
+    log.addEntry(FileCategory::application, LogKind::registryKey, "HKLM,SOFTWARE\\Two");
     log.writeLog();
     EXPECT_EQ(store.files[logPath],
               "[COMMON]\r\nfirst\r\nsecond\r\n[SHAREDFILES]\r\n[STDFILES]\r\n[APPFILES]\r\n[APPFOLDERS]\r\n"
@@ -106,7 +105,7 @@ TEST_F(SetupLogTest, NewLogRecordsItsOwnPathAndIsWrittenOnce) {
         EXPECT_EQ(log.lines(LogSection::appFiles), Lines{logPath});
         log.writeLog();
         EXPECT_TRUE(log.written());
-        log.addEntry(LogKind::file, "C:\\App\\late.exe");
+        log.addEntry(FileCategory::application, LogKind::file, "C:\\App\\late.exe");
         log.writeLog();
     }  // and not again on destruction
     EXPECT_EQ(store.writes, 1);
@@ -125,7 +124,7 @@ TEST_F(SetupLogTest, PathIsFolderBackslashAndName) {
 TEST_F(SetupLogTest, DestructionWritesAnUnwrittenLog) {
     {
         SetupLog log(store, "C:\\App", "setup.log", SetupLog::newLog, false);
-        log.addEntry(LogKind::font, "C:\\WINDOWS\\Fonts\\x.ttf,X (TrueType)");
+        log.addEntry(FileCategory::system, LogKind::font, "C:\\WINDOWS\\Fonts\\x.ttf,X (TrueType)");
     }
     EXPECT_EQ(store.files[logPath], layout({{}, {}, {}, {logPath}, {}, {"C:\\WINDOWS\\Fonts\\x.ttf,X (TrueType)"}}));
 }
@@ -135,9 +134,7 @@ TEST_F(SetupLogTest, DisabledLogDoesNothing) {
     for (int mode : {SetupLog::newLog, SetupLog::existingLog}) {
         {
             SetupLog log(store, "C:\\App", "setup.log", mode, true);
-            log.setCategory(FileCategory::system);
-            EXPECT_EQ(log.category(), FileCategory::application);
-            log.addEntry(LogKind::file, "C:\\x");
+            log.addEntry(FileCategory::system, LogKind::file, "C:\\x");
             log.addCommonLine("y");
             for (std::size_t i = 0; i < logSectionCount; ++i)
                 EXPECT_TRUE(log.lines(static_cast<LogSection>(i)).empty()) << mode;
@@ -166,14 +163,14 @@ TEST_F(SetupLogTest, ExistingLogMergesEarlierSectionsWithoutDuplicates) {
     store.files[logPath] = earlier;
     {
         SetupLog log(store, "C:\\App", "setup.log", SetupLog::existingLog, false);
-        // Blank lines are no lines to the reader; a repeated common line is dropped.
-        EXPECT_EQ(log.lines(LogSection::common), (Lines{"Application_Name=Tool", "Remove?"}));
-        log.addEntry(LogKind::file, logPath);              // already there
-        log.addEntry(LogKind::file, "C:\\App\\new.dll");   // new
-        log.addEntry(LogKind::folder, "C:\\App\\A\\C");
+        // "[COMMON]" is read by position: blank and repeated lines stay.
+        EXPECT_EQ(log.lines(LogSection::common), (Lines{"Application_Name=Tool", "", "Remove?", "", "Remove?"}));
+        log.addEntry(FileCategory::application, LogKind::file, logPath);             // already there
+        log.addEntry(FileCategory::application, LogKind::file, "C:\\App\\new.dll");  // new
+        log.addEntry(FileCategory::application, LogKind::folder, "C:\\App\\A\\C");
     }
     EXPECT_EQ(store.files[logPath], layout({
-                                        {"Application_Name=Tool", "Remove?"},
+                                        {"Application_Name=Tool", "", "Remove?", "", "Remove?"},
                                         {"C:\\WINDOWS\\SYSTEM\\shared.dll"},
                                         {},
                                         {"C:\\App\\new.dll", "C:\\App\\tool.exe", logPath},
@@ -196,26 +193,78 @@ TEST_F(SetupLogTest, ExistingLogRewrittenUnchangedKeepsItsOrder) {
     EXPECT_EQ(store.files[logPath], earlier);
 }
 
-TEST_F(SetupLogTest, ExistingLogThatCannotBeReadStartsEmpty) {
-    std::string complemented = layout({{"Application_Name=Tool"}, {}, {}, {logPath}});
-    ASSERT_TRUE(complementLogBytes(complemented));
+TEST_F(SetupLogTest, ExistingLogStoredComplementedIsReadBackAsText) {
+    const std::string text = layout({{"Application_Name=Tool", "Title=Remove", "", "Text=Sure?"},
+                                     {},
+                                     {},
+                                     {"C:\\App\\tool.exe", logPath},
+                                     {},
+                                     {},
+                                     {"C:\\App"},
+                                     {},
+                                     {},
+                                     {"HKLM,SOFTWARE\\Tool"}});
+    std::string stored = text;
+    ASSERT_TRUE(complementLogBytes(stored));
+    for (const std::string& file : {text, stored}) {
+        MemoryFileStore own;
+        own.files[logPath] = file;
+        SetupLog log(own, "C:\\App", "setup.log", SetupLog::existingLog, false);
+        log.writeLog();
+        EXPECT_EQ(own.files[logPath], text) << (file == text ? "text" : "complemented");
+    }
+}
+
+TEST_F(SetupLogTest, ExistingLogThatCannotBeReadStartsWithItsOwnPath) {
     struct Case { const char* what; std::optional<std::string> file; };
-    const Case cases[] = {{"missing", std::nullopt}, {"complemented", complemented}, {"empty", std::string()}};
+    const Case cases[] = {{"missing", std::nullopt}, {"empty", std::string()}, {"no sections", std::string("x\r\n")}};
     for (const auto& c : cases) {
         MemoryFileStore own;
         if (c.file) own.files[logPath] = *c.file;
         SetupLog log(own, "C:\\App", "setup.log", SetupLog::existingLog, false);
-        for (std::size_t i = 0; i < logSectionCount; ++i)
-            EXPECT_TRUE(log.lines(static_cast<LogSection>(i)).empty()) << c.what << " " << logSectionNames[i];
+        for (std::size_t i = 0; i < logSectionCount; ++i) {
+            const auto section = static_cast<LogSection>(i);
+            EXPECT_EQ(log.lines(section), section == LogSection::appFiles ? Lines{logPath} : Lines{})
+                << c.what << " " << logSectionNames[i];
+        }
         log.writeLog();
-        EXPECT_EQ(own.files[logPath], layout({})) << c.what;
+        EXPECT_EQ(own.files[logPath], layout({{}, {}, {}, {logPath}})) << c.what;
     }
+}
+
+TEST_F(SetupLogTest, MovedLogListsItsNewPathAndTheOldOneOnlyWhenAFileIsThere) {
+    const std::string moved = "D:\\Other\\setup.log";
+    store.files[logPath] = layout({{"Application_Name=Tool"}, {}, {}, {"C:\\App\\tool.exe", logPath}});
+    {
+        SetupLog earlier(store, "C:\\App", "setup.log", SetupLog::existingLog, false);
+        earlier.addEntry(FileCategory::application, LogKind::file, "D:\\Other\\tool.exe");
+        earlier.moveTo("D:\\Other");
+        EXPECT_EQ(earlier.path(), moved);
+        earlier.writeLog();
+    }
+    // The earlier file stays where it was, and the merged log lists it.
+    EXPECT_EQ(store.files[moved], layout({{"Application_Name=Tool"},
+                                          {},
+                                          {},
+                                          {moved, "D:\\Other\\tool.exe", "C:\\App\\tool.exe", logPath}}));
+
+    MemoryFileStore own;
+    SetupLog fresh(own, "C:\\App", "setup.log", SetupLog::newLog, false);
+    fresh.moveTo("D:\\Other\\");
+    fresh.moveTo("D:\\Other");  // the same place: nothing changes
+    fresh.writeLog();
+    EXPECT_EQ(own.files, (std::map<std::string, std::string>{{moved, layout({{}, {}, {}, {moved}})}}));
+
+    MemoryFileStore none;  // no earlier log was there after all
+    SetupLog missing(none, "C:\\App", "setup.log", SetupLog::existingLog, false);
+    missing.moveTo("D:\\Other");
+    EXPECT_EQ(missing.lines(LogSection::appFiles), Lines{moved});
 }
 
 TEST_F(SetupLogTest, FailedWriteRaisesCode5AndKeepsEverything) {
     store.refused.insert(logPath);
     SetupLog log(store, "C:\\App", "setup.log", SetupLog::newLog, false);
-    log.addEntry(LogKind::iniKey, "C:\\WINDOWS\\win.ini,Sec,Key");
+    log.addEntry(FileCategory::application, LogKind::iniKey, "C:\\WINDOWS\\win.ini,Sec,Key");
     try {
         log.writeLog();
         FAIL() << "no exception";
@@ -274,6 +323,10 @@ TEST(EarlierLogReader, ReadsSectionsByTheScriptRules) {
     EXPECT_EQ(readLogSection(text, "APPDIR"), Lines{});
     EXPECT_EQ(readLogSection(text, "FONTS"), Lines{});
     EXPECT_EQ(readLogSection(text, "common"), Lines{});  // case counts
+    // By position: blank lines count; the last line without CR LF does not.
+    EXPECT_EQ(readLogSectionAsItStands(text, "COMMON"), (Lines{"A=1", "   ", "", "B"}));
+    EXPECT_EQ(readLogSectionAsItStands(text, "APPDIR"), Lines{});
+    EXPECT_EQ(readLogSectionAsItStands("[COMMON]\r\n\r\n\r\n", "COMMON"), (Lines{"", ""}));
     // Markers stay as they are.
     EXPECT_EQ(readLogSection("[RUNAPPS]\r\nBeforeUninstall=a<br>b<tab>\r\n", "RUNAPPS"),
               Lines{"BeforeUninstall=a<br>b<tab>"});
@@ -281,7 +334,7 @@ TEST(EarlierLogReader, ReadsSectionsByTheScriptRules) {
 
 class FakeLogSettings : public LogSettings {
 public:
-    std::string appDir() override { return "C:\\App"; }
+    std::string appDir() override { return folder; }
     std::string productName() override { return "Tool"; }
     std::string uninstallDialogLine(int index) override {
         return index < static_cast<int>(dialog.size()) ? dialog[static_cast<std::size_t>(index)] : std::string();
@@ -289,6 +342,7 @@ public:
     std::optional<std::string> beforeUninstallCommand() override { return beforeUninstall; }
     bool textLogFileFormat() override { return textLog; }
 
+    std::string folder = "C:\\App";
     Lines dialog;
     std::optional<std::string> beforeUninstall;
     bool textLog = false;
@@ -308,7 +362,7 @@ TEST(SetupLogKeeper, CreateLogWithThreeDialogLinesPadsToFifteen) {
     common.resize(16);
     EXPECT_EQ(store.files[logPath], layout({common, {}, {}, {logPath}, {}, {}, {}, {}, {}, {}, {},
                                             {"BeforeUninstall=C:\\App\\stop.exe,-q"}}));
-    EXPECT_EQ(keeper.log(), nullptr);
+    EXPECT_FALSE(keeper.holdsLog());
 }
 
 TEST(SetupLogKeeper, FinishStoresTheLogComplementedUnlessTextIsAsked) {
@@ -317,7 +371,7 @@ TEST(SetupLogKeeper, FinishStoresTheLogComplementedUnlessTextIsAsked) {
         FakeLogSettings settings;
         settings.textLog = textLog;
         SetupLogKeeper keeper(settings, store);
-        keeper.createLog(false).addEntry(LogKind::file, "C:\\App\\tool.exe");
+        keeper.createLog(false).addEntry(FileCategory::application, LogKind::file, "C:\\App\\tool.exe");
         keeper.finish();
         const std::string& file = store.files[logPath];
         ASSERT_FALSE(file.empty());
@@ -358,12 +412,123 @@ TEST(SetupLogKeeper, OpenExistingLogIsTheOneCreateLogReturns) {
     EXPECT_EQ(store.files[logPath], layout({{"Application_Name=Old"}, {}, {}, {logPath}}));
 }
 
+std::string complemented(std::string bytes) {
+    complementLogBytes(bytes);
+    return bytes;
+}
+
+TEST(SetupLogKeeper, EarlierLogFollowsTheFolderTheInstallationGoesInto) {
+    MemoryFileStore store;
+    FakeLogSettings settings;
+    const std::string earlier = layout({{"Application_Name=Old", ""}, {}, {}, {"C:\\App\\old.exe", logPath}});
+    store.files[logPath] = complemented(earlier);
+    SetupLogKeeper keeper(settings, store);
+    keeper.openExistingLog();
+    settings.folder = "D:\\New";  // another folder chosen on the target page
+    keeper.createLog(false);
+    keeper.addEntry(FileCategory::application, LogKind::file, "D:\\New\\new.exe");
+    keeper.finish();
+    EXPECT_EQ(store.files[logPath], complemented(earlier));  // left as it was
+    EXPECT_EQ(store.files["D:\\New\\setup.log"],
+              complemented(layout({{"Application_Name=Old", ""},
+                                   {},
+                                   {},
+                                   {"D:\\New\\new.exe", "D:\\New\\setup.log", "C:\\App\\old.exe", logPath}})));
+}
+
+TEST(SetupLogKeeper, FinishComplementsOnlyTheFileThisRunWrote) {
+    const std::string other = layout({{"Application_Name=Other"}});
+    struct Case {
+        const char* what;
+        std::function<void(SetupLogKeeper&)> run;
+    };
+    const Case cases[] = {
+        {"no log made (cancelled before installing)", [](SetupLogKeeper&) {}},
+        {"disabled log", [](SetupLogKeeper& keeper) { keeper.createLog(true); }},
+    };
+    for (const auto& c : cases) {
+        MemoryFileStore store;
+        FakeLogSettings settings;
+        store.files[logPath] = other;
+        SetupLogKeeper keeper(settings, store);
+        c.run(keeper);
+        keeper.finish();
+        EXPECT_EQ(store.files[logPath], other) << c.what;
+        EXPECT_EQ(store.writes, 0) << c.what;
+    }
+}
+
+TEST(SetupLogKeeper, EmptyAppDirComplementsTheFileItWrote) {
+    MemoryFileStore store;
+    FakeLogSettings settings;
+    settings.folder = "";
+    store.files["setup.log"] = layout({{"Application_Name=Other"}});  // the current folder's: not ours
+    SetupLogKeeper keeper(settings, store);
+    keeper.createLog(false);
+    keeper.finish();
+    ASSERT_EQ(store.files.count("\\setup.log"), 1u);
+    EXPECT_EQ(static_cast<unsigned char>(store.files["\\setup.log"][0]), 0xA4);
+    EXPECT_EQ(store.files["setup.log"], layout({{"Application_Name=Other"}}));
+}
+
+TEST(SetupLogKeeper, LogWrittenBeforeTheEndIsComplementedOnceAndTakesNoMoreEntries) {
+    MemoryFileStore store;
+    FakeLogSettings settings;
+    SetupLogKeeper keeper(settings, store);
+    keeper.createLog(false);
+    keeper.writeLog();  // the driver's normal end
+    const std::string text = store.files[logPath];
+    EXPECT_EQ(text.rfind("[COMMON]", 0), 0u);
+    keeper.finish();
+    EXPECT_EQ(store.files[logPath], complemented(text));
+    keeper.addEntry(FileCategory::application, LogKind::file, "C:\\App\\late.exe");  // dropped
+    keeper.writeLog();
+    keeper.finish();
+    EXPECT_EQ(store.files[logPath], complemented(text));
+}
+
+// Records what reaches it, category included.
+class RecordingLog : public LogRecorder {
+public:
+    struct Entry {
+        FileCategory category;
+        LogKind kind;
+        std::string text;
+        bool operator==(const Entry&) const = default;
+    };
+    void addEntry(FileCategory category, LogKind kind, std::string_view text) override {
+        entries.push_back({category, kind, std::string(text)});
+    }
+    std::vector<Entry> entries;
+};
+
 class ErrorLogTest : public ::testing::Test {
 protected:
     MemoryFileStore store;
     SetupLog log{store, "C:\\App", "setup.log", SetupLog::newLog, false};
 };
 
+TEST_F(ErrorLogTest, WrittenErrorLogIsRecordedAsAnApplicationFileAndNothingElse) {
+    RecordingLog recorder;
+    ErrorLog errors(store, "C:\\App", recorder);
+    errors.addLine("Invalid major key:HKXX");
+    errors.write();
+    EXPECT_EQ(recorder.entries,
+              (std::vector<RecordingLog::Entry>{{FileCategory::application, LogKind::file, "C:\\App\\error.log"}}));
+}
+
+TEST_F(ErrorLogTest, ErrorLogWrittenAfterTheRunEndedRecordsNothing) {
+    FakeLogSettings settings;
+    SetupLogKeeper keeper(settings, store);
+    keeper.createLog(false);
+    ErrorLog errors(store, "C:\\App", keeper);
+    errors.addLine("can't save shortcut:C:\\x.lnk");
+    keeper.finish();  // the log is gone
+    const std::string stored = store.files[logPath];
+    errors.write();
+    EXPECT_EQ(store.files["C:\\App\\error.log"], "can't save shortcut:C:\\x.lnk\r\n");
+    EXPECT_EQ(store.files[logPath], stored);
+}
 TEST_F(ErrorLogTest, NoLinesNoFileNoEntry) {
     {
         ErrorLog errors(store, "C:\\App", log);
@@ -374,7 +539,6 @@ TEST_F(ErrorLogTest, NoLinesNoFileNoEntry) {
 }
 
 TEST_F(ErrorLogTest, LinesWrittenInOrderAndFileRecordedAsApplicationFile) {
-    log.setCategory(FileCategory::shortcut);
     ErrorLog errors(store, "C:\\App\\", log);  // the backslash is added whatever the folder ends with
     EXPECT_EQ(errors.path(), "C:\\App\\\\error.log");
     ErrorLog plain(store, "C:\\App", log);
@@ -384,7 +548,6 @@ TEST_F(ErrorLogTest, LinesWrittenInOrderAndFileRecordedAsApplicationFile) {
     plain.write();
     EXPECT_EQ(store.files["C:\\App\\error.log"], "Invalid major key:HKXX\r\nCannot create key:SOFTWARE\\X\r\n");
     EXPECT_TRUE(plain.lines().empty());
-    EXPECT_EQ(log.category(), FileCategory::application);
     EXPECT_EQ(log.lines(LogSection::appFiles), (Lines{logPath, "C:\\App\\error.log"}));
     plain.write();  // the list is empty now
     EXPECT_EQ(store.writes, 1);
