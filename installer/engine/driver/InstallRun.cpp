@@ -42,7 +42,7 @@ InstallRun::End InstallRun::run() noexcept {
         // What was installed before the failure stays listed for the
         // uninstaller. A second failure here only echoes the first.
         try {
-            writeSetupLog();
+            settings_.writeLog();
         } catch (...) {
         }
     }
@@ -90,7 +90,7 @@ InstallRun::End InstallRun::install() {
 
     progress_.setStatus("");
     errors_->write();
-    writeSetupLog();
+    settings_.writeLog();
 
     progress_.hide();
     host_.runAfterInstall();
@@ -128,10 +128,6 @@ void InstallRun::stepBoth() {
     host_.pause(recordPause);
     progress_.stepOverall();
     progress_.stepSection();
-}
-
-void InstallRun::writeSetupLog() {
-    if (SetupLog* log = settings_.log()) log->writeLog();
 }
 
 void InstallRun::closeHandlers(bool reportFailure) {

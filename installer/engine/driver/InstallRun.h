@@ -61,7 +61,6 @@ private:
     void runSection(const InstallSection& section);
     void stepBoth();
     bool stopping() const noexcept { return stopRequested_ || settings_.cancelRequested(); }
-    void writeSetupLog();
     // Closes the handlers and writes error.log; its failure is dropped when
     // one is being reported already.
     void closeHandlers(bool reportFailure);
@@ -74,7 +73,7 @@ private:
 
     std::atomic<bool> stopRequested_{false};
     bool imitation_ = false;
-    SetupLog* log_ = nullptr;
+    LogRecorder* log_ = nullptr;
     std::unique_ptr<ErrorLog> errors_;
     std::exception_ptr failure_;
 };
