@@ -15,6 +15,7 @@
 #include "installer/ui/pages/StandInPage.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cwchar>
 #include <string>
@@ -70,6 +71,9 @@ private:
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    // The controls of the templates, as Setup's start makes them available.
+    ::InitCommonControls();
+    ::LoadLibraryW(L"RICHED32.DLL");
     try {
         setup::WinSetupSettings store;
         setup::SetupSettings& settings = store.settings();

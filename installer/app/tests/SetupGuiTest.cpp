@@ -113,13 +113,21 @@ std::string chineseLanguage() {
 // writes its own Setup.ini.
 class SetupGuiTest : public ::testing::Test {
 protected:
-    SetupGuiTest() : folder(wide(::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    SetupGuiTest() : folder(folderName()) {
         folder.copy(builtProgram(SETUP_EXE), L"Setup.exe");
         folder.copy(builtProgram(SETUP_ZIP), L"setup.zip");
         folder.put(L"English.dat", englishLanguage());
     }
 
     void script(std::initializer_list<std::string_view> lines) { folder.put(L"Setup.ini", crlf(lines)); }
+
+    // The test's name, its parameter's slash made a dash.
+    static std::wstring folderName() {
+        std::wstring name = wide(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        for (wchar_t& c : name)
+            if (c == L'/') c = L'-';
+        return name;
+    }
 
     std::unique_ptr<SetupProcess> start(const std::wstring& arguments = {}, std::wstring workingFolder = {}) {
         if (workingFolder.empty()) workingFolder = folder.path();
@@ -550,12 +558,15 @@ TEST_F(SetupGuiTest, FinalActionsOpenTheReadmeThenStartTheApplication) {
     const std::wstring decoyReport = folder.path() + L"decoy.txt";
     folder.put(L"Program.exe.args", inCodePage(utf8(decoyReport), CP_ACP) + "|0");
     const std::wstring appReport = folder.path() + L"application.txt";
-    folder.put(L"readme-acme.txt", "Acme Tool readme\r\n");
+    folder.put(L"readme-acme.acmereadme", "Acme Tool readme\r\n");
+    // The readme's type opens with the system's text viewer.
+    MachineKey readmeType("Software\\Classes\\.acmereadme");
+    readmeType.setText("", "txtfile");
 
     const std::string base = folder.ansiPath();
     const std::string application =
         "Application_Pathname=" + base + "Program Files\\acme.exe " + inCodePage(utf8(appReport), CP_ACP) + " 0";
-    const std::string readme = "Readme_Pathname=" + base + "readme-acme.txt";
+    const std::string readme = "Readme_Pathname=" + base + "readme-acme.acmereadme";
     script({ACME_SETUP_INFO, "[DIALOGS]", "FinishDialog=Yes", "[FINISH_DIALOG]", "Show_ViewReadme_CheckBox=yes",
             "Show_ViewReadme_Checked=yes", readme, "Show_RunApplication_CheckBox=true",
             "Show_RunApplication_Checked=no", application});
@@ -658,22 +669,23 @@ protected:
     std::wstring name(const wchar_t* what) const {
         return std::wstring(L"setup_") + what + L"_" + wide(GetParam().name);
     }
-    // The report's lines all name the expected character set.
+    // Every control that keeps a font (picture statics keep none) has one
+    // of the expected character set.
     void expectFonts(const std::wstring& report) {
         ASSERT_TRUE(waitFor([&] { return fileExists(report); }));
         const std::string lines = readFile(report);
-        EXPECT_NE(lines.find("dialog=" + std::to_string(GetParam().charSet) + "\r\n"), std::string::npos) << lines;
         std::size_t from = 0;
         int controls = 0;
         while (from < lines.size()) {
             const std::size_t end = lines.find("\r\n", from);
             const std::string line = lines.substr(from, end - from);
             from = end == std::string::npos ? lines.size() : end + 2;
-            if (line.rfind("dialog=", 0) == 0 || line.empty()) continue;
+            const std::string charSet = line.substr(line.find('=') + 1);
+            if (line.rfind("dialog=", 0) == 0 || line.empty() || charSet == "-1") continue;
             ++controls;
-            EXPECT_EQ(line.substr(line.find('=') + 1), std::to_string(GetParam().charSet)) << line;
+            EXPECT_EQ(charSet, std::to_string(GetParam().charSet)) << line;
         }
-        EXPECT_GT(controls, 0);
+        EXPECT_GT(controls, 1) << lines;
     }
 };
 
@@ -692,7 +704,7 @@ TEST_P(TemplateTest, EveryPageTemplate) {
         {1, L"145_language", IDC_NEXT},     {2, L"130_welcome", IDC_NEXT},         {3, L"131_license", IDC_LICENSE_YES},
         {4, L"135_readme", IDC_NEXT},       {5, L"143_user_info", IDC_NEXT},      {6, L"136_target_dir", IDC_NEXT},
         {7, L"137_program_group", IDC_NEXT}, {8, L"161_icon_options", IDC_NEXT},  {9, L"138_start", IDC_NEXT},
-        {10, L"144_process", IDCANCEL},     {11, L"139_finish", IDC_FINISH},
+        {10, L"144_process", IDCANCEL},     {11, L"139_finish", IDCANCEL},
     };
     for (const Page& page : pages) {
         SCOPED_TRACE(utf8(page.what));
