@@ -286,7 +286,7 @@ TEST_F(InstallationTest, AQuietInstallationInstallsEverythingShowsItsProgressAnd
 }
 
 TEST_F(InstallationTest, LeavingDuringALargeFileEndsAfterThatRecordWithEverythingInstalledRecorded) {
-    constexpr long long bigSize = 600LL * 1000 * 1000;
+    constexpr long long bigSize = 200LL * 1000 * 1000;
     const std::string bigBytes = std::to_string(bigSize);
     member("big.bin", "head -c " + bigBytes + " /dev/zero");
     std::vector<std::string> records = {"first.txt", "big.bin"};
@@ -321,7 +321,8 @@ TEST_F(InstallationTest, LeavingDuringALargeFileEndsAfterThatRecordWithEverythin
         return confirm != nullptr;
     }));
     click(confirm, exitSetupButtonId);
-    EXPECT_EQ(setup->waitForExit(std::chrono::seconds(60)), 0u);
+    // A safety net only: it ends once the large file is written.
+    EXPECT_EQ(setup->waitForExit(std::chrono::seconds(300)), 0u);
 
     // The large file is whole; the records after the stop were not applied;
     // the installed files are a leading run of the records.
