@@ -9,12 +9,12 @@
 namespace setup {
 
 void waitServingSentMessages(HANDLE handle) {
+    MSG message;
     for (;;) {
-        const DWORD woken = ::MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, QS_SENDMESSAGE);
-        if (woken != WAIT_OBJECT_0 + 1) return;  // ended, or the handle is unusable
-        MSG message;
         // Peeking serves the sent messages; nothing posted is taken.
         ::PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        const DWORD woken = ::MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, QS_SENDMESSAGE);
+        if (woken != WAIT_OBJECT_0 + 1) return;  // ended, or the handle is unusable
     }
 }
 

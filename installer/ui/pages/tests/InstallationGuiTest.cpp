@@ -27,6 +27,8 @@ constexpr int overallBarId = 1032;
 constexpr int statusTextId = 1033;
 constexpr int sectionBarId = 1034;
 constexpr int exitSetupButtonId = 1001;
+constexpr int inUseAbortId = 3;
+constexpr int inUseRetryId = 4;
 
 const char* const productName = "Norvane Driver Test";
 const char* const uninstallKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Norvane Driver Test";
@@ -168,10 +170,10 @@ protected:
         for (const auto& name : members) names += " " + name;
         testing::makeArchive(payload, "../Install/setup.zip", names);
     }
-    void script(const std::string& sections, const std::string& setupInfo = "") {
+    void script(const std::string& sections, const std::string& setupInfo = "EnableUninstaller=Yes\r\n") {
         writeWhole(install + "\\Setup.ini",
                    crlf({"[GENERAL_INFO]", std::string("ProductName=") + productName, "CompanyName=Norvane",
-                         "ProductVersion=1.0", "[SETUP_INFO]", "SetupType=1", "EnableUninstaller=Yes",
+                         "ProductVersion=1.0", "[SETUP_INFO]", "SetupType=1",
                          "DefaultInstallationPath=" + appDir, "AddRemoveProgramsDescription=Driver Test 1.0"}) +
                        setupInfo + sections);
     }
@@ -199,14 +201,20 @@ protected:
 TEST_F(InstallationTest, AQuietInstallationInstallsEverythingShowsItsProgressAndWritesBothLogs) {
     // Enough records (50 ms each) and one large member for the progress to
     // be seen moving.
-    member("big.bin", "head -c 40000000 /dev/urandom");
-    std::string fileRecords = "1,big.bin,%AppDir%\\data\\big.bin,0,0,0\r\n";
-    std::vector<std::string> small;
+    member("big.bin", "head -c 80000000 /dev/urandom");
+    std::string fileRecords;
+    std::vector<std::string> small, installedInOrder;
     for (int i = 1; i <= 16; ++i) {
         const std::string name = numberedName("f", i, ".txt");
         textMember(name, "file " + name + "\r\n");
         small.push_back(name);
         fileRecords += "1," + name + ",%AppDir%\\" + name + ",0,0,0\r\n";
+        installedInOrder.push_back(appFile(name));
+        // The large one in the middle, while the dialog is surely up.
+        if (i == 8) {
+            fileRecords += "1,big.bin,%AppDir%\\data\\big.bin,0,0,0\r\n";
+            installedInOrder.push_back(appFile("data\\big.bin"));
+        }
     }
     makeArchive();
     script("[APPLICATION_FOLDERS]\r\n%AppDir%\\data\r\n"
@@ -248,7 +256,7 @@ TEST_F(InstallationTest, AQuietInstallationInstallsEverythingShowsItsProgressAnd
               3);
     EXPECT_TRUE(screenshot);
 
-    EXPECT_EQ(sizeOf(appFile("data\\big.bin")), 40000000);
+    EXPECT_EQ(sizeOf(appFile("data\\big.bin")), 80000000);
     EXPECT_EQ(readWhole(appFile("data\\big.bin")), readWhole(payload + "\\big.bin"));
     for (const auto& name : small) EXPECT_EQ(readWhole(appFile(name)), "file " + name + "\r\n") << name;
 
@@ -259,8 +267,8 @@ TEST_F(InstallationTest, AQuietInstallationInstallsEverythingShowsItsProgressAnd
 
     // Newest entry first in every section but the first.
     std::string appFiles = appFile("error.log") + "\r\n";
-    for (auto it = small.rbegin(); it != small.rend(); ++it) appFiles += appFile(*it) + "\r\n";
-    appFiles += appFile("data\\big.bin") + "\r\n" + appFile("setup.log") + "\r\n";
+    for (auto it = installedInOrder.rbegin(); it != installedInOrder.rend(); ++it) appFiles += *it + "\r\n";
+    appFiles += appFile("setup.log") + "\r\n";
     const std::string expected =
         commonSection() + "[SHAREDFILES]\r\n[STDFILES]\r\n[APPFILES]\r\n" + appFiles + "[APPFOLDERS]\r\n[FONTS]\r\n" +
         crlf({"[APPDIR]", appFile("data"), appDir, "[REGVALUES]",
@@ -344,6 +352,79 @@ TEST_F(InstallationTest, LeavingDuringALargeFileEndsAfterThatRecordWithEverythin
     HKEY key = nullptr;
     EXPECT_NE(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, uninstallKey, 0, KEY_READ, &key), ERROR_SUCCESS);
     if (key) ::RegCloseKey(key);
+}
+
+TEST_F(InstallationTest, AbortInTheInUseDialogStopsAfterThatRecordAndKeepsWhatWasRecorded) {
+    for (const char* name : {"a.txt", "held.dll", "c.txt"}) textMember(name, name);
+    makeArchive();
+    ::CreateDirectoryA(appDir.c_str(), nullptr);
+    writeWhole(appFile("held.dll"), "old");
+    testing::FileHolder holder(appFile("held.dll"), 0);
+    ASSERT_TRUE(holder.holding());
+    script("[APPLICATION_FILES]\r\n1,a.txt,%AppDir%\\a.txt,0,0,0\r\n1,held.dll,%AppDir%\\held.dll,32,0,0\r\n"
+           "1,c.txt,%AppDir%\\c.txt,0,0,0\r\n"
+           "[SHARED_FOLDERS]\r\n%AppDir%\\shared\r\n"
+           "[REGISTRY_ENTRIES]\r\nkey,HKCU,Software\\NorvaneDriverTest\r\n");
+
+    auto setup = startSetup();
+    // The file-in-use dialog, raised by the worker itself.
+    HWND question = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        question = findDialogWith(setup->id(), inUseRetryId);
+        return question && ::IsWindowVisible(question);
+    }));
+    EXPECT_FALSE(testsupport::saveScreenshot(question, L"installation_in_use").empty());
+    click(question, inUseAbortId);
+    EXPECT_EQ(setup->waitForExit(), 0u);
+    holder.release();
+
+    EXPECT_EQ(readWhole(appFile("a.txt")), "a.txt");
+    EXPECT_EQ(readWhole(appFile("held.dll")), "old");  // nothing scheduled, nothing replaced
+    EXPECT_EQ(sizeOf(appFile("c.txt")), -1);
+    EXPECT_EQ(sizeOf(appFile("shared")), -1);
+    HKEY key = nullptr;
+    EXPECT_NE(::RegOpenKeyExA(HKEY_CURRENT_USER, toolKey, 0, KEY_READ, &key), ERROR_SUCCESS);
+    EXPECT_NE(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, uninstallKey, 0, KEY_READ, &key), ERROR_SUCCESS);
+    // The aborted record still counts as installed.
+    const std::string log = decoded(readWhole(appFile("setup.log")));
+    EXPECT_NE(log.find("[APPFILES]\r\n" + appFile("held.dll") + "\r\n" + appFile("a.txt") + "\r\n"),
+              std::string::npos)
+        << log;
+}
+
+TEST_F(InstallationTest, ImitationInstallsNothingRunsTheAfterInstallCommandAndAsksForTheForcedRestart) {
+    textMember("a.txt", "a");
+    makeArchive();
+    // The runner probe reports how it was started into the file named first.
+    const std::string mark = folder.path() + "\\after-install.txt";
+    script("[APPLICATION_FOLDERS]\r\n%AppDir%\r\n[APPLICATION_FILES]\r\n1,a.txt,%AppDir%\\a.txt,0,0,0\r\n"
+               "[RUNAPPS]\r\nRunAfterInstall=True\r\nAfterInstall=" RUNNER_PROBE_EXE "," +
+               mark + " 0,,0,0,0\r\n",
+           "EnableUninstaller=Yes\r\nForceRestart=Yes\r\n");
+    auto setup = std::make_unique<ChildProcess>(wide(install + "\\Setup.exe"), L"-i", wide(install));
+    HWND box = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (box = testsupport::findTopLevelWindow(setup->id(), L"", L"Restart")) != nullptr; },
+                        std::chrono::seconds(60)));
+    click(box, IDNO);
+    EXPECT_EQ(setup->waitForExit(), 0u);
+    EXPECT_EQ(sizeOf(appDir), -1);
+    EXPECT_FALSE(readWhole(mark).empty());
+    HKEY key = nullptr;
+    EXPECT_NE(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, uninstallKey, 0, KEY_READ, &key), ERROR_SUCCESS);
+}
+
+TEST_F(InstallationTest, WithoutTheUninstallerThereIsNoEntryAndNoLogButErrorLogIsWritten) {
+    textMember("a.txt", "a");
+    makeArchive();
+    script("[APPLICATION_FILES]\r\n1,a.txt,%AppDir%\\a.txt,0,0,0\r\n[REGISTRY_ENTRIES]\r\nkey,HKXX,A\r\n",
+           "EnableUninstaller=No\r\n");
+    auto setup = startSetup();
+    EXPECT_EQ(setup->waitForExit(std::chrono::seconds(60)), 0u);
+    EXPECT_EQ(readWhole(appFile("a.txt")), "a");
+    EXPECT_EQ(readWhole(appFile("error.log")), "Invalid major key:HKXX\r\n");
+    EXPECT_EQ(sizeOf(appFile("setup.log")), -1);
+    HKEY key = nullptr;
+    EXPECT_NE(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, uninstallKey, 0, KEY_READ, &key), ERROR_SUCCESS);
 }
 
 struct FailureCase {
