@@ -5,6 +5,7 @@
 #pragma once
 
 #include "installer/engine/progress/InstallProgress.h"
+#include "installer/ui/pages/ProgressBarFeed.h"
 
 #include <windows.h>
 
@@ -14,12 +15,12 @@ class DialogProgress final : public InstallProgress {
 public:
     // The dialog and its upper bar, lower bar and status text.
     DialogProgress(HWND dialog, HWND overallBar, HWND sectionBar, HWND statusText) noexcept
-        : dialog_(dialog), overallBar_(overallBar), sectionBar_(sectionBar), statusText_(statusText) {}
+        : dialog_(dialog), overall_(overallBar), section_(sectionBar), statusText_(statusText) {}
 
-    void setOverallRange(std::uint32_t total, std::uint32_t step) override;
-    void stepOverall() override;
-    void setSectionRange(std::uint32_t total, std::uint32_t step) override;
-    void stepSection() override;
+    void setOverallRange(std::uint32_t total, std::uint32_t step) override { overall_.setRange(total, step); }
+    void stepOverall() override { overall_.step(); }
+    void setSectionRange(std::uint32_t total, std::uint32_t step) override { section_.setRange(total, step); }
+    void stepSection() override { section_.step(); }
     // An ANSI text, as the script's paths are.
     void setStatus(std::string_view text) override;
     void hide() override;
@@ -28,9 +29,12 @@ public:
     void stopped() override;
 
 private:
+    // Whatever the dialog is told next comes after the bars' last changes.
+    void flushBars();
+
     HWND dialog_;
-    HWND overallBar_;
-    HWND sectionBar_;
+    ProgressBarFeed overall_;
+    ProgressBarFeed section_;
     HWND statusText_;
 };
 

@@ -145,7 +145,9 @@ protected:
         ASSERT_TRUE(::CopyFileW(SETUP_EXE, wide(install + "\\Setup.exe").c_str(), FALSE));
         writeWhole(install + "\\English.dat",
                    crlf({"[FONT]", "CHARSET=0", "[PROCESS_DIALOG]", "Dialog_Title=Installing", "Cancel=Cancel",
-                         "[EXIT_SETUP_DIALOG]", "Dialog_Title=Exit Setup", "Exit=Exit Setup", "Resume=Resume", "[STRINGS]", "1=Setup", "10=Restart",
+                         "[EXIT_SETUP_DIALOG]", "Dialog_Title=Exit Setup", "Exit=Exit Setup", "Resume=Resume",
+                         "[FILE_IN_USE_DIALOG]", "Dialog_Title=File in use", "Static1=This file is in use:",
+                         "Static2=Close the program that uses it.", "Retry=Retry", "Cancel=Skip", "Abort=Abort", "[STRINGS]", "1=Setup", "10=Restart",
                          "11=Restart now?", "[UNINSTALL_DIALOG]", "Title=Remove %ProductName%", "Text=Sure?"}));
         deleteKey(HKEY_CURRENT_USER, (std::string(toolKey) + "\\Missing").c_str());
         deleteKey(HKEY_CURRENT_USER, toolKey);
@@ -372,6 +374,16 @@ TEST_F(InstallationTest, AbortInTheInUseDialogStopsAfterThatRecordAndKeepsWhatWa
     ASSERT_TRUE(waitFor([&] {
         question = findDialogWith(setup->id(), inUseRetryId);
         return question && ::IsWindowVisible(question);
+    }));
+    // Its texts are set and it is painted before a person looks at it.
+    EXPECT_TRUE(waitFor([&] {
+        return testsupport::windowText(::GetDlgItem(question, inUseAbortId)) == L"Abort";
+    }));
+    EXPECT_TRUE(waitFor([&] {
+        RECT area{};
+        ::GetWindowRect(question, &area);
+        const testsupport::ScreenPixels pixels(area);
+        return pixels.count(area, RGB(0, 0, 0)) < pixels.width() * pixels.height() / 2;
     }));
     EXPECT_FALSE(testsupport::saveScreenshot(question, L"installation_in_use").empty());
     click(question, inUseAbortId);
