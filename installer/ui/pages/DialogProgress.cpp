@@ -12,6 +12,21 @@ void DialogProgress::flushBars() {
 
 void DialogProgress::setStatus(std::string_view text) {
     flushBars();
+    {
+        const std::lock_guard lock(statusLock_);
+        statusTexts_.emplace_back(text);
+    }
+    ::SendNotifyMessageW(dialog_, WM_COMMAND, MAKEWPARAM(showStatusCommand, 0), 0);
+}
+
+void DialogProgress::showNextStatus() {
+    std::string text;
+    {
+        const std::lock_guard lock(statusLock_);
+        if (statusTexts_.empty()) return;
+        text = std::move(statusTexts_.front());
+        statusTexts_.pop_front();
+    }
     setText(statusText_, text);
 }
 

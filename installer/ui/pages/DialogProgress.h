@@ -1,7 +1,9 @@
 // The installation's progress shown in the Process dialog, called from the
-// worker's thread: the bars and the status text get their messages sent
-// (the dialog's thread serves them from its modal loop), the final report is
-// posted to the dialog as a command, which hands control back to it.
+// worker's thread. Nothing here waits for the dialog's thread: the bars are
+// fed (ProgressBarFeed), each status text is queued and the dialog is told
+// by a command to show the next one, and the final report is posted. The
+// bars' changes and the status commands are sent, so the dialog takes them
+// in the order they were made and before the posted final report.
 #pragma once
 
 #include "installer/engine/progress/InstallProgress.h"
@@ -9,10 +11,17 @@
 
 #include <windows.h>
 
+#include <deque>
+#include <mutex>
+#include <string>
+
 namespace setup {
 
 class DialogProgress final : public InstallProgress {
 public:
+    // The command that asks the dialog to show the next status text.
+    static constexpr int showStatusCommand = 32001;
+
     // The dialog and its upper bar, lower bar and status text.
     DialogProgress(HWND dialog, HWND overallBar, HWND sectionBar, HWND statusText) noexcept
         : dialog_(dialog), overall_(overallBar), section_(sectionBar), statusText_(statusText) {}
@@ -28,6 +37,9 @@ public:
     void finished() override;
     void stopped() override;
 
+    // On the dialog's thread, for showStatusCommand: the oldest text waiting.
+    void showNextStatus();
+
 private:
     // Whatever the dialog is told next comes after the bars' last changes.
     void flushBars();
@@ -36,6 +48,8 @@ private:
     ProgressBarFeed overall_;
     ProgressBarFeed section_;
     HWND statusText_;
+    std::mutex statusLock_;
+    std::deque<std::string> statusTexts_;
 };
 
 }  // namespace setup

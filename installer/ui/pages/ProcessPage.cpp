@@ -45,6 +45,7 @@ bool ProcessPage::onCommand(HWND /*dialog*/, int id, int /*notification*/) {
         case SM_INSTALL_DONE: return onWorkerReport(SM_NEXT);
         case SM_INSTALL_ABORTED: return onWorkerReport(SM_QUIT);
         case IDCANCEL: onCancel(); return true;
+        case DialogProgress::showStatusCommand: progress_.showNextStatus(); return true;
         default: return false;
     }
 }

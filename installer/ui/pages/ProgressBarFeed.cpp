@@ -4,36 +4,48 @@
 
 namespace setup {
 
+namespace {
+
+// Sent without waiting: sent messages are taken in the order they were sent,
+// so whatever the dialog is told later comes after them.
+void tell(HWND bar, UINT message, WPARAM wParam, LPARAM lParam) {
+    ::SendNotifyMessageW(bar, message, wParam, lParam);
+}
+
+}  // namespace
+
 void ProgressBarFeed::setRange(std::uint32_t total, std::uint32_t step) {
     flush();
-    ::SendMessageW(bar_, PBM_SETRANGE32, 0, static_cast<LPARAM>(total));
-    ::SendMessageW(bar_, PBM_SETSTEP, static_cast<WPARAM>(step), 0);
+    tell(bar_, PBM_SETRANGE32, 0, static_cast<LPARAM>(total));
+    tell(bar_, PBM_SETSTEP, static_cast<WPARAM>(step), 0);
     upper_ = total;
     stepSize_ = step;
-    // The control keeps its position inside the new range; ask it.
-    position_ = static_cast<std::uint64_t>(::SendMessageW(bar_, PBM_GETPOS, 0, 0));
+    if (position_ > upper_) position_ = upper_;
     shownLength_ = drawnLength(position_);
 }
 
 void ProgressBarFeed::step() {
     const std::uint64_t ahead = position_ + (heldSteps_ + 1) * stepSize_;
-    if (ahead > upper_) {
-        // Past the end: the control starts over its own way.
-        flush();
-        ::SendMessageW(bar_, PBM_STEPIT, 0, 0);
-        position_ = static_cast<std::uint64_t>(::SendMessageW(bar_, PBM_GETPOS, 0, 0));
-        shownLength_ = drawnLength(position_);
+    if (ahead <= upper_) {
+        ++heldSteps_;
+        if (drawnLength(ahead) != shownLength_) flush();
         return;
     }
-    ++heldSteps_;
-    if (drawnLength(ahead) != shownLength_) flush();
+    // Past the end: the bar starts over with what is left over.
+    flush();
+    show(upper_ == 0 ? 0 : (position_ + stepSize_) % upper_);
 }
 
 void ProgressBarFeed::flush() {
     if (heldSteps_ == 0) return;
-    position_ += heldSteps_ * stepSize_;
+    const std::uint64_t position = position_ + heldSteps_ * stepSize_;
     heldSteps_ = 0;
-    ::SendMessageW(bar_, PBM_SETPOS, static_cast<WPARAM>(position_), 0);
+    show(position);
+}
+
+void ProgressBarFeed::show(std::uint64_t position) {
+    position_ = position;
+    tell(bar_, PBM_SETPOS, static_cast<WPARAM>(position_), 0);
     shownLength_ = drawnLength(position_);
 }
 

@@ -1,11 +1,12 @@
 // Moves one progress bar of another thread's dialog from the installation
-// worker with no more messages than the bar has visible changes. The archive
-// reader steps the lower bar for every 16 KiB block; the bar's thread would
-// redraw it each time, which under a slow display costs far more than the
-// inflating. Steps that leave the drawn length as it was are held back and
-// given as one position when the length changes, before a new range and
-// before anything else the dialog is told; a step that runs past the end is
-// the bar's own, so it starts over as the control decides.
+// worker with no more messages than the bar has visible changes, and without
+// waiting for the bar's thread. The archive reader steps the lower bar for
+// every 16 KiB block; giving each step to the bar and waiting for its thread
+// each time cost more than the inflating. The feed keeps the bar's position
+// as the control keeps it (a new range keeps the position inside it; a step
+// past the end starts over with what is left over, modulo the range) and
+// tells the bar a new position only when the drawn length changes, before a
+// new range, and before anything else the dialog is told.
 #pragma once
 
 #include <windows.h>
@@ -25,9 +26,10 @@ public:
 
 private:
     int drawnLength(std::uint64_t position) const;
+    void show(std::uint64_t position);
 
     HWND bar_;
-    std::uint64_t upper_ = 100;  // the control's default range
+    std::uint64_t upper_ = 100;  // the control's default range and step
     std::uint64_t stepSize_ = 10;
     std::uint64_t position_ = 0;  // as the control has it
     std::uint64_t heldSteps_ = 0;

@@ -110,7 +110,13 @@ def timed(command, cwd, env):
                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     seconds = time.monotonic() - start
     peak = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", done.stderr).group(1))
+    if done.returncode != 0:
+        print(f"{command[-1]} exited with {done.returncode}:\n{done.stderr[-2000:]}", file=sys.stderr)
     return seconds, peak, done.returncode
+
+
+def total_of(results):
+    return results["200 MB"][3]
 
 
 def folder_bytes(path):
@@ -139,8 +145,11 @@ def main():
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
                                 pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
-        env["DISPLAY"] = ":" + os.read(read, 64).decode().strip()
+        display = os.read(read, 64).decode().strip()
         os.close(read)
+        if not display:
+            sys.exit("Xvfb did not start")
+        env["DISPLAY"] = ":" + display
         subprocess.run([wineserver, "-p"], env=env, check=False)
         subprocess.run([wine, "cmd", "/c", "exit"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
@@ -167,6 +176,9 @@ def main():
             shutil.rmtree(target, ignore_errors=True)
             shutil.rmtree(payload, ignore_errors=True)
 
+        # The installed folders also hold setup.log.
+        if any(r[2] != 0 or r[4] < r[3] for r in results.values()) or n_code != 0 or n_installed < total_of(results):
+            print("an installation failed: the figures below do not count", file=sys.stderr)
         seconds, peak, code, total, installed, records = results["200 MB"]
         own = seconds - records * RECORD_PAUSE
         print(f"payload: {records} files, {total / MIB:.1f} MiB")
