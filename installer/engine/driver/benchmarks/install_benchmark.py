@@ -2,7 +2,8 @@
 """Setup.exe's whole quiet installation against an NSIS installer of the same
 payload, under Wine, with one Wine server for the whole benchmark.
 
-Prints the wall-clock time of both (Setup.exe's less the fixed 50 ms pause of
+Prints the wall-clock time of both (the fastest of three runs taking turns;
+Setup.exe's less the fixed 50 ms pause of
 every record), their peak memory (/usr/bin/time -v on the Wine command), and
 Setup.exe's peak for a tenth of the payload, to show that memory does not grow
 with it. Not part of the test run:
@@ -22,6 +23,7 @@ import time
 
 TOP = os.path.abspath(os.path.join(os.path.dirname(__file__), *[".."] * 4))
 RECORD_PAUSE = 0.050
+ROUNDS = 3
 
 KIB = 1024
 MIB = 1024 * KIB
@@ -153,28 +155,50 @@ def main():
         subprocess.run([wineserver, "-p"], env=env, check=False)
         subprocess.run([wine, "cmd", "/c", "exit"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
-        results = {}
+        # Everything is made and on the disk before anything is timed.
+        setups = {}
         for scale, label in ((1, "200 MB"), (10, "20 MB")):
             payload = os.path.join(work, f"payload{scale}")
             names = make_payload(payload, scale)
-            total = folder_bytes(payload)
             install = os.path.join(work, f"install{scale}")
-            target = os.path.join(drive_c, f"bench_target{scale}")
-            shutil.rmtree(target, ignore_errors=True)
             write_setup_folder(install, payload, names, f"C:\\bench_target{scale}")
             shutil.copy(args.setup, install)
-            seconds, peak, code = timed([wine, "Setup.exe"], install, env)
-            installed = folder_bytes(target) if os.path.isdir(target) else 0
-            results[label] = (seconds, peak, code, total, installed, len(names))
+            setups[label] = (install, os.path.join(drive_c, f"bench_target{scale}"), folder_bytes(payload), len(names))
             if scale == 1:
                 nsis = make_nsis(work, payload, names)
-                nsis_target = os.path.join(drive_c, "nsis_target")
-                shutil.rmtree(nsis_target, ignore_errors=True)
-                n_seconds, n_peak, n_code = timed([wine, nsis, "/S"], work, env)
-                n_installed = folder_bytes(nsis_target) if os.path.isdir(nsis_target) else 0
-                shutil.rmtree(nsis_target, ignore_errors=True)
+        os.sync()
+
+        def install_with_setup(label):
+            install, target, total, records = setups[label]
             shutil.rmtree(target, ignore_errors=True)
-            shutil.rmtree(payload, ignore_errors=True)
+            seconds, peak, code = timed([wine, "Setup.exe"], install, env)
+            installed = folder_bytes(target) if os.path.isdir(target) else 0
+            shutil.rmtree(target, ignore_errors=True)
+            return seconds, peak, code, total, installed, records
+
+        def install_with_nsis():
+            nsis_target = os.path.join(drive_c, "nsis_target")
+            shutil.rmtree(nsis_target, ignore_errors=True)
+            seconds, peak, code = timed([wine, nsis, "/S"], work, env)
+            installed = folder_bytes(nsis_target) if os.path.isdir(nsis_target) else 0
+            shutil.rmtree(nsis_target, ignore_errors=True)
+            return seconds, peak, code, installed
+
+        # Taking turns, three rounds; the fastest run of each counts (the
+        # machine is shared), the highest peak.
+        rounds = {"200 MB": [], "20 MB": [], "NSIS": []}
+        for _ in range(ROUNDS):
+            rounds["200 MB"].append(install_with_setup("200 MB"))
+            rounds["NSIS"].append(install_with_nsis())
+            rounds["20 MB"].append(install_with_setup("20 MB"))
+        results = {label: (min(r[0] for r in runs), max(r[1] for r in runs), max(r[2] for r in runs), runs[0][3],
+                           min(r[4] for r in runs), runs[0][5])
+                   for label, runs in rounds.items() if label != "NSIS"}
+        nsis_runs = rounds["NSIS"]
+        n_seconds = min(r[0] for r in nsis_runs)
+        n_peak = max(r[1] for r in nsis_runs)
+        n_code = max(r[2] for r in nsis_runs)
+        n_installed = min(r[3] for r in nsis_runs)
 
         # The installed folders also hold setup.log.
         if any(r[2] != 0 or r[4] < r[3] for r in results.values()) or n_code != 0 or n_installed < total_of(results):
