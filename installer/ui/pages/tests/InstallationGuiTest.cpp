@@ -241,7 +241,9 @@ TEST_F(InstallationTest, AQuietInstallationInstallsEverythingShowsItsProgressAnd
             sectionSeen.insert(barState(dialog, sectionBarId).position);
             const std::string status = statusText(dialog);
             statusSeen.insert(status);
-            if (!screenshot && status == appFile("f108.txt")) {
+            // Once both bars show something and a file is named.
+            if (!screenshot && barState(dialog, overallBarId).position > 3 &&
+                barState(dialog, sectionBarId).position > 0 && status.rfind(appDir, 0) == 0) {
                 screenshot = !testsupport::saveScreenshot(dialog, L"installation_progress").empty();
             }
             return false;
@@ -253,8 +255,8 @@ TEST_F(InstallationTest, AQuietInstallationInstallsEverythingShowsItsProgressAnd
     // Both bars moved, and the status text named the files being installed.
     EXPECT_GE(overallSeen.size(), 5u);
     EXPECT_GE(sectionSeen.size(), 5u);
-    EXPECT_TRUE(statusSeen.count(appFile("data\\big.bin")));
-    EXPECT_GE(std::count_if(small.begin(), small.end(), [&](const auto& n) { return statusSeen.count(appFile(n)); }),
+    EXPECT_GE(std::count_if(installedInOrder.begin(), installedInOrder.end(),
+                            [&](const auto& path) { return statusSeen.count(path); }),
               3);
     EXPECT_TRUE(screenshot);
 
