@@ -20,6 +20,11 @@ void ProgressBarFeed::setRange(std::uint32_t total, std::uint32_t step) {
     tell(bar_, PBM_SETSTEP, static_cast<WPARAM>(step), 0);
     upper_ = total;
     stepSize_ = step;
+    // Asking another thread's window for its size is a trip through the
+    // system: once per range, not per step.
+    RECT client{};
+    ::GetClientRect(bar_, &client);
+    width_ = static_cast<std::uint64_t>(client.right > 0 ? client.right : 0);
     if (position_ > upper_) position_ = upper_;
     shownLength_ = drawnLength(position_);
 }
@@ -28,7 +33,8 @@ void ProgressBarFeed::step() {
     const std::uint64_t ahead = position_ + (heldSteps_ + 1) * stepSize_;
     if (ahead <= upper_) {
         ++heldSteps_;
-        if (drawnLength(ahead) != shownLength_) flush();
+        if (drawnLength(ahead) != shownLength_ && std::chrono::steady_clock::now() - shownAt_ >= redrawInterval)
+            flush();
         return;
     }
     // Past the end: the bar starts over with what is left over.
@@ -47,13 +53,12 @@ void ProgressBarFeed::show(std::uint64_t position) {
     position_ = position;
     tell(bar_, PBM_SETPOS, static_cast<WPARAM>(position_), 0);
     shownLength_ = drawnLength(position_);
+    shownAt_ = std::chrono::steady_clock::now();
 }
 
 int ProgressBarFeed::drawnLength(std::uint64_t position) const {
     if (upper_ == 0) return 0;
-    RECT client{};
-    ::GetClientRect(bar_, &client);
-    return static_cast<int>(position * static_cast<std::uint64_t>(client.right) / upper_);
+    return static_cast<int>(position * width_ / upper_);
 }
 
 }  // namespace setup

@@ -1,5 +1,6 @@
-// The feed against a bar stepped message by message: at every step both bars
-// draw the same length, and the fed one got far fewer messages.
+// The feed against a bar stepped message by message: the fed bar is never
+// ahead of the other, shows the same once the feed is flushed (as it is
+// before anything else reaches the dialog), and got far fewer messages.
 #include "installer/ui/pages/ProgressBarFeed.h"
 
 #include <gtest/gtest.h>
@@ -65,13 +66,20 @@ TEST_P(ProgressBarFeedCases, DrawsWhatPlainStepsDrawWithFewMessages) {
     ProgressBarFeed feed(fed_);
     feed.setRange(c.total, c.step);
     for (int i = 0; i < c.steps; ++i) {
+        const int before = drawn(plain_);
         ::SendMessageW(plain_, PBM_STEPIT, 0, 0);
         feed.step();
-        ASSERT_EQ(drawn(fed_), drawn(plain_)) << "after step " << i + 1;
+        // Behind by what is held back, never ahead (a start-over shows at once).
+        if (drawn(plain_) >= before) ASSERT_LE(drawn(fed_), drawn(plain_)) << "after step " << i + 1;
+        else ASSERT_EQ(drawn(fed_), drawn(plain_)) << "after step " << i + 1;
+        if (i % 997 == 0) {
+            feed.flush();
+            ASSERT_EQ(::SendMessageW(fed_, PBM_GETPOS, 0, 0), ::SendMessageW(plain_, PBM_GETPOS, 0, 0));
+        }
     }
     feed.flush();
     EXPECT_EQ(::SendMessageW(fed_, PBM_GETPOS, 0, 0), ::SendMessageW(plain_, PBM_GETPOS, 0, 0));
-    EXPECT_LE(positionMessages, 2 * 357 + 4) << positionMessages << " for " << c.steps << " steps";
+    EXPECT_LE(positionMessages, 2 * 357 + 30) << positionMessages << " for " << c.steps << " steps";
 }
 
 INSTANTIATE_TEST_SUITE_P(
