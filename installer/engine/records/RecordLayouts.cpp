@@ -18,6 +18,7 @@ constexpr std::array<std::pair<std::string_view, RegistryRoot>, 4> registryRoots
 
 bool endsWithPif(std::string_view text) {
     constexpr std::string_view pif = ".pif";
+    if (text.size() < pif.size()) return false;
     const std::string_view tail = text.substr(text.size() - pif.size());
     for (std::size_t i = 0; i < pif.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(tail[i])) != pif[i]) return false;

@@ -202,6 +202,15 @@ TEST_F(ShortcutRecordHandlerTest, LinkNamesLongerThanThePathBufferAreRefused) {
                                    "can't save shortcut:" + folder.path() + "\\" + name + "x.url",
                                    "can't save shortcut:" + folder.path() + "\\" + std::string(400, 'n') + ".lnk"}));
     EXPECT_EQ(log.entries, std::vector<Entry>{linkEntry(folder / (name + ".lnk"))});
+
+    // A folder longer than the path buffer is not made at all.
+    errors.lines.clear();
+    const std::string deep = folder / (std::string(150, 'd') + "\\" + std::string(150, 'e'));
+    handler.apply("s," + deep + "\\Tool,%Links%\\run.exe");
+    EXPECT_EQ(errors.lines,
+              (Lines{"can't make dir for shortcut:" + deep, "can't save shortcut:" + deep + "\\Tool.lnk"}));
+    EXPECT_FALSE(exists(folder / std::string(150, 'd')));
+    EXPECT_EQ(log.entries.size(), 1u);
 }
 
 TEST_F(ShortcutRecordHandlerTest, ChineseNamesInTheAnsiCodePage) {
