@@ -1,6 +1,6 @@
 // Font records ("FONT_FILES"): a TrueType font is installed unless Windows
 // already lists its face, under a free file name, then registered in the
-// fonts key, added to the session and announced to every top-level window.
+// fonts key, added to the fonts Windows has loaded and announced to every top-level window.
 #pragma once
 
 #include "installer/engine/files/FileRecordHandler.h"

@@ -1,5 +1,5 @@
 // The fonts Windows knows: the fonts key of the running family of Windows, the
-// font table of the session, and the news of a change sent to every
+// fonts Windows has loaded, and the news of a change sent to every
 // top-level window.
 #pragma once
 
@@ -28,7 +28,7 @@ public:
     // a double word.
     bool lists(const std::string& valueName) const;
     // Writes the value (the font file's name without its folder), creating the
-    // key when needed, adds the font to the session and tells every top-level
+    // key when needed, adds the font to those Windows has loaded and tells every top-level
     // window. Failures are silent.
     void add(const std::string& valueName, const std::string& fontPath) const;
 

@@ -147,7 +147,10 @@ bool run(const std::string& command) {
     return false;
 }
 
-std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string quoted(const fs::path& path) {
+    std::string text(1, '\'');
+    return text.append(path.string()).append(1, '\'');
+}
 
 std::string fileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -230,14 +230,14 @@ inline std::vector<std::string> filesStartingWith(const std::string& folder, con
 }
 
 // The moves Windows NT carries out at its next start, as (source, target)
-// pairs of the Session Manager's list; a target "" deletes, a target that
+// pairs of the list Windows keeps for it; a target "" deletes, a target that
 // starts with "!" may replace an existing file.
-inline const char sessionManagerKey[] = "System\\CurrentControlSet\\Control\\Session Manager";
+inline const char pendingMovesKey[] = "System\\CurrentControlSet\\Control\\Session Manager";
 
 inline std::vector<std::pair<std::string, std::string>> pendingMoves() {
     std::vector<std::pair<std::string, std::string>> moves;
     win32::UniqueRegKey key;
-    if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, sessionManagerKey, 0, KEY_QUERY_VALUE, key.put()) != ERROR_SUCCESS)
+    if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, pendingMovesKey, 0, KEY_QUERY_VALUE, key.put()) != ERROR_SUCCESS)
         return moves;
     DWORD size = 0;
     if (::RegQueryValueExA(key.get(), "PendingFileRenameOperations", nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS)
@@ -261,7 +261,7 @@ inline std::vector<std::pair<std::string, std::string>> pendingMoves() {
     return moves;
 }
 
-// The Session Manager's form of a path: "\??\" before it.
+// The form of a path in that list: "\??\" before it.
 inline std::string ntPath(const std::string& path) { return "\\??\\" + path; }
 
 inline bool anyPendingMoveFrom(const std::string& folder) {
@@ -280,7 +280,7 @@ inline void forgetPendingMovesFrom(const std::string& folder) {
         kept += source + '\0' + target + '\0';
     }
     win32::UniqueRegKey key;
-    if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, sessionManagerKey, 0, KEY_SET_VALUE, key.put()) != ERROR_SUCCESS) return;
+    if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, pendingMovesKey, 0, KEY_SET_VALUE, key.put()) != ERROR_SUCCESS) return;
     if (kept.empty()) {
         ::RegDeleteValueA(key.get(), "PendingFileRenameOperations");
         return;

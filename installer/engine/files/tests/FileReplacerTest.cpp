@@ -79,6 +79,17 @@ TEST_F(FileReplacerTest, WithoutASwapThePreparedFileReplacesTheDestinationAtRest
     EXPECT_TRUE(scheduled(prepared, std::string("!") + ntPath(destination)));
 }
 
+TEST_F(FileReplacerTest, OldFileGoesBackWhenTheNewOneCannotFollowIt) {
+    // A prepared file that cannot be copied: the old one was already moved
+    // aside by then, and must not stay away until the restart.
+    const std::string unreadable = folder / "gone.tmp";
+    FileReplacer replacer(question, settings, WindowsFamily::nt);
+    EXPECT_FALSE(replacer.replaceFile(unreadable, destination, 0));
+    EXPECT_EQ(readFile(destination), "old");
+    EXPECT_FALSE(testing::exists(destination + "001"));
+    EXPECT_TRUE(replacer.restartScheduled());
+}
+
 TEST_F(FileReplacerTest, RetryAfterTheHolderLetGoReplaces) {
     FileReplacer replacer(question, settings, WindowsFamily::nt);
     FileHolder holder(destination, shareLikeARunningImage);
