@@ -29,8 +29,8 @@ UINT textAlignment(const TextLinePlacement& place) {
 }
 
 // One line in its font, its shadow first so the coloured text lies on top.
-// Returns the font's line height (character height plus external leading),
-// which places the subheading below the heading.
+// Returns the font's line height (character height plus external leading):
+// the heading's places the subheading.
 int drawLine(HDC dc, const BackgroundText& line, BackgroundLine which, int width, int height,
              int headingLineHeight) {
     const LOGFONTA description = toLogFont(line.font);
@@ -38,9 +38,7 @@ int drawLine(HDC dc, const BackgroundText& line, BackgroundLine which, int width
     win32::SelectScope select(dc, font.get());
     TEXTMETRICA metrics{};
     const int lineHeight = ::GetTextMetricsA(dc, &metrics) ? metrics.tmHeight + metrics.tmExternalLeading : 0;
-    const TextLinePlacement place =
-        placeTextLine(which, line.alignment, width, height, which == BackgroundLine::heading ? lineHeight
-                                                                                              : headingLineHeight);
+    const TextLinePlacement place = placeTextLine(which, line.alignment, width, height, headingLineHeight);
     ::SetTextAlign(dc, textAlignment(place));
     const int length = static_cast<int>(line.text.size());
     if (line.shadow) {

@@ -1,4 +1,5 @@
 #include "installer/ui/windows/BackgroundFill.h"
+#include "installer/ui/windows/tests/FillRows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,7 @@ namespace {
 constexpr std::uint32_t red = 0x0000FF;
 constexpr std::uint32_t black = 0x000000;
 
-// The colour a row ends up with: later rectangles paint over earlier ones.
-std::uint32_t rowColour(const std::vector<FillRectangle>& fills, int row) {
-    std::uint32_t colour = 0xFFFFFFFF;  // not painted
-    for (const auto& f : fills)
-        if (row >= f.y && row < f.y + f.height) colour = f.colour;
-    return colour;
-}
+using testing::rowColour;
 
 TEST(BackgroundFillTest, SolidFillCoversTheWindowWithTheFirstColour) {
     const auto fills = backgroundFills(640, 480, false, 0x00123456, 0x00FFFFFF);

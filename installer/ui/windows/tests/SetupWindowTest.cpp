@@ -1,6 +1,7 @@
 // The main window on a real store: its background, what SM_START shows, the
 // routing of the wizard's messages and the end of the message loop.
 #include "installer/ui/windows/BackgroundFill.h"
+#include "installer/ui/windows/tests/FillRows.h"
 #include "installer/ui/windows/tests/SetupWindowFixture.h"
 #include "testsupport/GuiTest.h"
 
@@ -30,9 +31,7 @@ void setClientSize(HWND window, int width, int height) {
 void expectRowsMatchTheBands(const BitmapPixels& image, bool gradient, COLORREF from, COLORREF to) {
     const auto fills = backgroundFills(image.width, image.height, gradient, from, to);
     for (int row = 0; row < image.height; ++row) {
-        COLORREF expected = CLR_INVALID;
-        for (const auto& f : fills)
-            if (row >= f.y && row < f.y + f.height) expected = f.colour;
+        const COLORREF expected = testing::rowColour(fills, row);
         for (int x : {0, image.width / 2, image.width - 1})
             ASSERT_EQ(image.at(x, row), expected) << "row " << row << ", x " << x;
     }

@@ -148,6 +148,24 @@ TEST_F(WindowProcedureTest, RefusedCreationFailsTheWindow) {
     EXPECT_EQ(probe.handle(), nullptr);
     EXPECT_EQ(probe.calls, std::vector<std::string>{"create with handle"});
     EXPECT_FALSE(pendingFailure().holds());
+
+    // The answers themselves, on a window of the test's own.
+    ProbeWindow host;
+    const HWND window = create(host);
+    ASSERT_TRUE(window);
+    CREATESTRUCTA creation{};
+    creation.lpCreateParams = &probe;
+    probe.calls.clear();
+    EXPECT_EQ(windowProcedure(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(&creation)), -1);
+    EXPECT_EQ(probe.handle(), nullptr);
+    EXPECT_EQ(::GetWindowLongPtrA(window, GWLP_USERDATA), reinterpret_cast<LONG_PTR>(&host));  // not bound
+    probe.acceptCreation = true;
+    EXPECT_EQ(windowProcedure(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(&creation)), 0);
+    EXPECT_EQ(probe.handle(), window);
+    EXPECT_EQ(::GetWindowLongPtrA(window, GWLP_USERDATA), reinterpret_cast<LONG_PTR>(&probe));
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"create with handle", "create with handle"}));
+    // Back to its own object before both go.
+    ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&host));
 }
 
 TEST_F(WindowProcedureTest, TheObjectGoingDestroysItsWindow) {
