@@ -1,6 +1,5 @@
 #include "installer/app/SetupProgram.h"
 
-#include "common/win32/ComPtr.h"
 #include "common/win32/Handles.h"
 #include "common/win32/WideText.h"
 #include "installer/app/ReinstallTest.h"
@@ -34,9 +33,10 @@ void outOfMemory() { throw OutOfMemory(); }
 class ComForRun {
 public:
     ComForRun() {
-        if (::CoInitialize(nullptr) != S_OK) {
-            // S_FALSE still counts as an initialisation to undo.
-            ::CoUninitialize();
+        const HRESULT result = ::CoInitialize(nullptr);
+        if (result != S_OK) {
+            // S_FALSE (already initialised) still counts and is undone.
+            if (result == S_FALSE) ::CoUninitialize();
             raiseWinException("Couldn't initialize COM");
         }
     }

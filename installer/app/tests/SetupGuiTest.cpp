@@ -438,6 +438,30 @@ TEST_F(ReinstallTest, NoInstallsOverTheEarlierFolders) {
     leave(*setup, group);
 }
 
+// Installing over an earlier copy continues its log, written at the end of
+// the run; a log that cannot be written reaches the top-level box.
+TEST_F(ReinstallTest, LogThatCannotBeWrittenIsReported) {
+    marker.setText("AppDir", folder.ansiPath() + "gone\\Acme");
+    reinstallScript();
+    auto setup = start();
+    HWND question = waitForQuestion(*setup);
+    ASSERT_TRUE(question);
+    click(question, IDC_REINSTALL_NO);
+    HWND target = setup->waitForDialog(L"Destination");
+    ASSERT_TRUE(target);
+    click(target, IDCANCEL);
+    HWND confirm = setup->waitForDialog(L"Leave Acme Setup");
+    ASSERT_TRUE(confirm);
+    click(confirm, IDC_EXIT_SETUP);
+    HWND box = setup->waitForDialog(L"Error");
+    ASSERT_TRUE(box);
+    const std::wstring text = messageBoxText(box);
+    EXPECT_EQ(text.rfind(L"The disk is full: \"", 0), 0u) << utf8(text);
+    EXPECT_NE(text.find(L"setup.log\""), std::wstring::npos) << utf8(text);
+    click(box, IDOK);
+    EXPECT_EQ(setup->exitCode(), exitFailure);
+}
+
 TEST_F(ReinstallTest, YesWithoutUninstallEntryWarnsThenInstalls) {
     reinstallScript();
     auto setup = start();
@@ -814,6 +838,55 @@ TEST_F(SetupGuiTest, BackgroundRowsFollowTheBandList) {
     HWND confirm = setup->waitForDialog(L"Leave Acme Setup");
     ASSERT_TRUE(confirm);
     click(confirm, IDC_EXIT_SETUP);
+    EXPECT_EQ(setup->exitCode(), 0u);
+}
+
+
+// A custom side picture smaller than the control: drawn at its own size from
+// the control's top-left corner; the built-in picture shows beside it.
+TEST_F(SetupGuiTest, CustomSidePictureAtItsNaturalSize) {
+    folder.put(L"side.bmp", solidBitmap(40, 50, 0, 255, 0));
+    script({ACME_SETUP_INFO, "[DIALOGS]", "WelcomeDialog=Yes", "CustomDialogImage=Yes",
+            "CustomDialogBitmap_Pathname=" + folder.ansiPath() + "side.bmp"});
+    auto setup = start();
+    HWND welcome = setup->waitForDialog(L"Welcome to Acme");
+    ASSERT_TRUE(welcome);
+    screenshot(welcome, L"setup_custom_side_picture" + codePageSuffix());
+    RECT picture{};
+    ::GetWindowRect(::GetDlgItem(welcome, IDC_PICTURE), &picture);
+    testsupport::ScreenPixels pixels(picture);
+    const RECT inside{picture.left, picture.top, picture.left + 40, picture.top + 50};
+    EXPECT_EQ(pixels.count(inside, RGB(0, 255, 0)), 40 * 50);
+    const RECT below{picture.left, picture.top + 50, picture.left + 40, picture.top + 100};
+    EXPECT_EQ(pixels.count(below, RGB(0, 255, 0)), 0);
+    pressEscape(welcome);
+    HWND confirm = setup->waitForDialog(L"Leave Acme Setup");
+    ASSERT_TRUE(confirm);
+    click(confirm, IDC_EXIT_SETUP);
+    EXPECT_EQ(setup->exitCode(), 0u);
+}
+
+
+// Quiet setup: no splash, no background, no page but Process, which ends at
+// once here; the run ends normally.
+TEST_F(SetupGuiTest, QuietSetupShowsNoPage) {
+    folder.put(L"splash.bmp", solidBitmap(64, 64, 255, 255, 255));
+    script({ACME_SETUP_INFO, "SetupType=1", "[DIALOGS]", "SplashWindow=Yes", "SetupWindow=Yes", "WelcomeDialog=Yes",
+            "FinishDialog=Yes", "[SPLASH_WINDOW]", "Bitmap_Pathname=" + folder.ansiPath() + "splash.bmp",
+            "[SETUP_WINDOW]", "WindowTitle=Acme Tool Setup"});
+    auto setup = start();
+    bool pageSeen = false;
+    bool windowSeen = false;
+    EXPECT_TRUE(waitFor([&] {
+        pageSeen = pageSeen || setup->waitForDialog(L"Welcome to Acme", std::chrono::milliseconds(0)) ||
+                   setup->waitForDialog(L"Acme is ready", std::chrono::milliseconds(0));
+        HWND window = testsupport::findTopLevelWindow(setup->id(), L"KvSetup", L"");
+        windowSeen = windowSeen || (window && ::IsWindowVisible(window)) ||
+                     testsupport::findTopLevelWindow(setup->id(), L"KvSetupSplash", L"");
+        return !setup->running();
+    }));
+    EXPECT_FALSE(pageSeen);
+    EXPECT_FALSE(windowSeen);
     EXPECT_EQ(setup->exitCode(), 0u);
 }
 
