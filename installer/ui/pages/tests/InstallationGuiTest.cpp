@@ -27,6 +27,7 @@ constexpr int overallBarId = 1032;
 constexpr int statusTextId = 1033;
 constexpr int sectionBarId = 1034;
 constexpr int exitSetupButtonId = 1001;
+constexpr int resumeButtonId = 1000;
 constexpr int inUseAbortId = 3;
 constexpr int inUseRetryId = 4;
 
@@ -355,6 +356,36 @@ TEST_F(InstallationTest, LeavingDuringALargeFileEndsAfterThatRecordWithEverythin
     EXPECT_NE(log.find("[REGENTRY]\r\n[REGDLLS]"), std::string::npos) << log;
     HKEY key = nullptr;
     EXPECT_NE(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, uninstallKey, 0, KEY_READ, &key), ERROR_SUCCESS);
+    if (key) ::RegCloseKey(key);
+}
+
+TEST_F(InstallationTest, CancelThenResumeGoesOnWithTheInstallation) {
+    std::string fileRecords;
+    std::vector<std::string> names;
+    for (int i = 1; i <= 30; ++i) {
+        const std::string name = numberedName("r", i, ".txt");
+        textMember(name, name);
+        names.push_back(name);
+        fileRecords += "1," + name + ",%AppDir%\\" + name + ",0,0,0\r\n";
+    }
+    makeArchive();
+    script("[APPLICATION_FILES]\r\n" + fileRecords);
+
+    auto setup = startSetup();
+    HWND dialog = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        dialog = findProcessDialog(setup->id());
+        return dialog && ::IsWindowVisible(dialog);
+    }));
+    click(dialog, IDCANCEL);
+    HWND confirm = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (confirm = findDialogWith(setup->id(), exitSetupButtonId)) != nullptr; }));
+    click(confirm, resumeButtonId);
+    EXPECT_EQ(setup->waitForExit(std::chrono::seconds(60)), 0u);
+
+    for (const auto& name : names) EXPECT_EQ(readWhole(appFile(name)), name);
+    HKEY key = nullptr;
+    EXPECT_EQ(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, uninstallKey, 0, KEY_READ, &key), ERROR_SUCCESS);
     if (key) ::RegCloseKey(key);
 }
 
