@@ -2,7 +2,6 @@
 
 #include "installer/core/PageTexts.h"
 #include "installer/core/SetupSettings.h"
-#include "installer/core/startup/RestartFlag.h"
 #include "installer/resources/SetupResourceIds.h"
 #include "installer/ui/dialogs/ExitSetupDialog.h"
 #include "installer/ui/framework/SequenceMessages.h"
@@ -77,25 +76,6 @@ protected:
     }
 };
 
-// The installation is not part of the wizard yet: the step reports its end
-// at once, as the worker does when it has finished (which also asks for a
-// restart when the script forces one).
-class ProcessStandIn final : public StandInPage {
-public:
-    using StandInPage::StandInPage;
-    bool onCommand(HWND dialog, int id, int notification) override {
-        if (id == static_cast<int>(SM_INSTALL_DONE)) return endWith(SM_NEXT);
-        if (id == static_cast<int>(SM_INSTALL_ABORTED)) return endWith(SM_QUIT);
-        return StandInPage::onCommand(dialog, id, notification);
-    }
-
-protected:
-    void prepare() override {
-        if (settings().getBool("ForceRestart")) restartNeeded() = true;
-        ::PostMessageW(dialog(), WM_COMMAND, SM_INSTALL_DONE, 0);
-    }
-};
-
 // The last page: its two check boxes as the script sets them; Finish takes
 // them as the user's choices. Esc and the close box do nothing.
 class FinishStandIn final : public StandInPage {
@@ -164,8 +144,6 @@ std::unique_ptr<DialogObject> StandInFactory::create(HWND dialog) {
     switch (slot_) {
     case welcomePage:
         return std::make_unique<WelcomeStandIn>(dialog, settings_, *layout);
-    case processPage:
-        return std::make_unique<ProcessStandIn>(dialog, settings_, *layout);
     case finishPage:
         return std::make_unique<FinishStandIn>(dialog, settings_, *layout);
     default:

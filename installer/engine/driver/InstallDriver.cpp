@@ -1,0 +1,20 @@
+#include "installer/engine/driver/InstallDriver.h"
+
+#include "common/win32/ComPtr.h"
+
+namespace setup {
+
+InstallDriver::InstallDriver(SetupSettings& settings, InstallProgress& progress,
+                             std::unique_ptr<InstallHandlers> handlers)
+    : handlers_(std::move(handlers)),
+      host_(settings),
+      run_(settings, logFiles_, progress, *handlers_, host_) {}
+
+void InstallDriver::run() {
+    // The apartment ends after the final report; the Process dialog waits
+    // for the thread itself before the process may end.
+    const win32::ComApartment apartment;
+    run_.run();
+}
+
+}  // namespace setup
