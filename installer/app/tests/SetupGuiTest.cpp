@@ -643,8 +643,13 @@ TEST_F(SetupGuiTest, SplashShowsForTwoSecondsWhenItsDurationIsZero) {
     screenshot(splash, L"setup_splash" + codePageSuffix());
     POINT middle{120, 60};
     ::ClientToScreen(splash, &middle);
-    testsupport::ScreenPixels pixels({middle.x, middle.y, middle.x + 1, middle.y + 1});
-    EXPECT_EQ(pixels.at(middle.x, middle.y), RGB(0, 128, 255));
+    // The splash may be found before it has painted.
+    COLORREF seen = CLR_INVALID;
+    testsupport::waitFor([&] {
+        seen = testsupport::ScreenPixels({middle.x, middle.y, middle.x + 1, middle.y + 1}).at(middle.x, middle.y);
+        return seen == RGB(0, 128, 255);
+    }, std::chrono::milliseconds(1500));
+    EXPECT_EQ(seen, RGB(0, 128, 255));
 
     HWND welcome = setup->waitForDialog(L"Welcome to Acme");
     ASSERT_TRUE(welcome);
@@ -859,14 +864,22 @@ TEST_F(SetupGuiTest, CustomSidePictureAtItsNaturalSize) {
     auto setup = start();
     HWND welcome = setup->waitForDialog(L"Welcome to Acme");
     ASSERT_TRUE(welcome);
-    screenshot(welcome, L"setup_custom_side_picture" + codePageSuffix());
     RECT picture{};
     ::GetWindowRect(::GetDlgItem(welcome, IDC_PICTURE), &picture);
-    testsupport::ScreenPixels pixels(picture);
     const RECT inside{picture.left, picture.top, picture.left + 40, picture.top + 50};
-    EXPECT_EQ(pixels.count(inside, RGB(0, 255, 0)), 40 * 50);
     const RECT below{picture.left, picture.top + 50, picture.left + 40, picture.top + 100};
-    EXPECT_EQ(pixels.count(below, RGB(0, 255, 0)), 0);
+    // The page may be found before its picture control has painted.
+    int greenInside = 0;
+    int greenBelow = 0;
+    testsupport::waitFor([&] {
+        testsupport::ScreenPixels pixels(picture);
+        greenInside = pixels.count(inside, RGB(0, 255, 0));
+        greenBelow = pixels.count(below, RGB(0, 255, 0));
+        return greenInside == 40 * 50;
+    });
+    screenshot(welcome, L"setup_custom_side_picture" + codePageSuffix());
+    EXPECT_EQ(greenInside, 40 * 50);
+    EXPECT_EQ(greenBelow, 0);
     pressEscape(welcome);
     HWND confirm = setup->waitForDialog(L"Leave Acme Setup");
     ASSERT_TRUE(confirm);
