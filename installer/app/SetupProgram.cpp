@@ -92,7 +92,9 @@ int runWithSettings(HINSTANCE instance, SetupSettings& settings, int argc, wchar
     const WindowsVersion version = readWindowsVersion(windows95);
     initCommonControls(windows95);
     // The agreement and readme pages' text boxes; without it they stay empty.
-    win32::UniqueModule richEdit(::LoadLibraryW(L"RICHED32.DLL"));
+    // A quiet setup shows neither page (only the progress dialog), so it does
+    // not carry the library and the text engine it pulls in.
+    win32::UniqueModule richEdit(settings.isQuiet() ? nullptr : ::LoadLibraryW(L"RICHED32.DLL"));
 
     settings.set("SourceDir", settings.get("SetupDir"));
     const CommandLineOptions options = readCommandLine(argumentsAfterProgram(argc, argv));
