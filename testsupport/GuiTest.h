@@ -15,6 +15,11 @@
 
 namespace testsupport {
 
+// The whole file, read while others may still have it open; empty when it
+// cannot be opened.
+std::string readFile(const std::wstring& path);
+bool fileExists(const std::wstring& path);
+
 // Polls the condition, pumping this thread's messages in between, until it
 // holds or the timeout passes. Returns whether it held.
 bool waitFor(const std::function<bool()>& condition,

@@ -1,5 +1,7 @@
 #include "installer/app/tests/SetupFixture.h"
 
+#include "common/win32/WideText.h"
+
 #include <shellapi.h>
 #include <shlwapi.h>
 
@@ -9,42 +11,12 @@ namespace setup::testing {
 
 using testsupport::waitFor;
 
-std::string utf8(const std::wstring& text) {
-    if (text.empty()) return {};
-    const int n = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                        nullptr);
-    std::string out(static_cast<size_t>(n), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
-    return out;
-}
+std::string utf8(const std::wstring& text) { return win32::fromWide(text); }
 
-std::wstring wide(const std::string& text) {
-    if (text.empty()) return {};
-    const int n = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring out(static_cast<size_t>(n), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
-    return out;
-}
+std::wstring wide(const std::string& utf8Text) { return win32::toWide(utf8Text); }
 
 std::string inCodePage(const std::string& utf8Text, UINT codePage) {
-    const std::wstring w = wide(utf8Text);
-    if (w.empty()) return {};
-    const int n = ::WideCharToMultiByte(codePage, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr,
-                                        nullptr);
-    std::string out(static_cast<size_t>(n), '\0');
-    ::WideCharToMultiByte(codePage, 0, w.data(), static_cast<int>(w.size()), out.data(), n, nullptr, nullptr);
-    return out;
-}
-
-std::string readFile(const std::wstring& path) {
-    win32::UniqueFileHandle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                               OPEN_EXISTING, 0, nullptr));
-    if (!file) return {};
-    std::string data;
-    char buffer[4096];
-    DWORD n = 0;
-    while (::ReadFile(file.get(), buffer, sizeof buffer, &n, nullptr) && n > 0) data.append(buffer, n);
-    return data;
+    return win32::fromWide(win32::toWide(utf8Text), codePage);
 }
 
 bool writeFile(const std::wstring& path, const std::string& bytes) {
@@ -55,8 +27,6 @@ bool writeFile(const std::wstring& path, const std::string& bytes) {
     return ::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
            written == bytes.size();
 }
-
-bool fileExists(const std::wstring& path) { return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 std::string crlf(std::initializer_list<std::string_view> lines) {
     std::string text;

@@ -18,9 +18,9 @@ std::string utf8(const std::wstring& text);
 std::wstring wide(const std::string& utf8Text);
 // UTF-8 text in the given ANSI code page's bytes.
 std::string inCodePage(const std::string& utf8Text, UINT codePage);
-std::string readFile(const std::wstring& path);
+using testsupport::readFile;
 bool writeFile(const std::wstring& path, const std::string& bytes);
-bool fileExists(const std::wstring& path);
+using testsupport::fileExists;
 
 // The lines with CR LF after each.
 std::string crlf(std::initializer_list<std::string_view> lines);

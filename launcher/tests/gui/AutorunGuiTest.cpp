@@ -37,19 +37,6 @@ std::wstring wide(const std::string& text) {
     return out;
 }
 
-bool fileExists(const std::wstring& path) { return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-std::string readFile(const std::wstring& path) {
-    win32::UniqueFileHandle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
-                                               nullptr));
-    if (!file) return {};
-    std::string data;
-    char buffer[4096];
-    DWORD n = 0;
-    while (::ReadFile(file.get(), buffer, sizeof buffer, &n, nullptr) && n > 0) data.append(buffer, n);
-    return data;
-}
-
 // The agreement as the box must show it: the stored text with CR LF line ends.
 std::wstring expectedAgreement() {
     std::string stored = readFile(wide(LAUNCHER_AGREEMENT_FILE));
