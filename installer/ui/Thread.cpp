@@ -1,5 +1,7 @@
 #include "installer/ui/Thread.h"
 
+#include "common/win32/UnusedStack.h"
+
 #include <process.h>
 
 namespace thread {
@@ -39,6 +41,8 @@ unsigned __stdcall Thread::entry(void* self) {
         ::_endthreadex(0);
         return 0;
     }
+    // Wine clears most of a new stack; the run never needs that much.
+    win32::releaseUnusedStack();
     try {
         thread.run();
     } catch (...) {
