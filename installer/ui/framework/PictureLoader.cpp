@@ -25,6 +25,21 @@ private:
     HGLOBAL block_;
 };
 
+// OleLoadPicture, from the library loaded the first time a picture is read
+// rather than with the program: a quiet setup shows no picture and so never
+// carries the library (a third of a megabyte resident under Wine). The
+// library stays for the process's life, as the pictures it made may.
+using PictureDecoder = HRESULT(WINAPI*)(LPSTREAM, LONG, BOOL, REFIID, LPVOID*);
+
+PictureDecoder pictureDecoder() {
+    static const PictureDecoder decoder = []() -> PictureDecoder {
+        const HMODULE library = ::LoadLibraryW(L"oleaut32.dll");
+        if (!library) return nullptr;
+        return reinterpret_cast<PictureDecoder>(reinterpret_cast<void*>(::GetProcAddress(library, "OleLoadPicture")));
+    }();
+    return decoder;
+}
+
 // The file's bytes read into `block`, which must hold exactly `size`.
 bool readWhole(HANDLE file, HGLOBAL block, DWORD size) {
     void* memory = ::GlobalLock(block);
@@ -77,11 +92,13 @@ Picture loadPicture(const std::string& path) {
     if (!block.get() || !readWhole(file.get(), block.get(), size)) return {};
     file.reset();
 
+    const PictureDecoder decode = pictureDecoder();
+    if (!decode) return {};
     win32::ComPtr<IStream> stream;
     if (FAILED(::CreateStreamOnHGlobal(block.get(), TRUE, stream.put()))) return {};
     block.release();  // the stream frees it on its release
     win32::ComPtr<IPicture> picture;
-    if (FAILED(::OleLoadPicture(stream.get(), static_cast<LONG>(size), FALSE, IID_IPicture, picture.putVoid())))
+    if (FAILED(decode(stream.get(), static_cast<LONG>(size), FALSE, IID_IPicture, picture.putVoid())))
         return {};
     return Picture(std::move(picture));
 }

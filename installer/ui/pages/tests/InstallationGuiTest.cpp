@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
+#include <tlhelp32.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -73,6 +75,23 @@ std::string crlf(std::initializer_list<std::string> lines) {
 }
 
 std::wstring wide(const std::string& path) { return win32::toWide(path, CP_ACP); }
+
+// The file names of the modules a process has loaded, in lower case; empty
+// when they cannot be listed.
+std::set<std::string> loadedModules(DWORD processId) {
+    std::set<std::string> names;
+    const HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId);
+    if (snapshot == INVALID_HANDLE_VALUE) return names;
+    MODULEENTRY32W module{};
+    module.dwSize = sizeof module;
+    for (BOOL more = ::Module32FirstW(snapshot, &module); more; more = ::Module32NextW(snapshot, &module)) {
+        std::string name = win32::fromWide(module.szModule, CP_ACP);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        names.insert(name);
+    }
+    ::CloseHandle(snapshot);
+    return names;
+}
 
 struct DialogSearch {
     DWORD processId;
@@ -231,13 +250,15 @@ TEST_F(InstallationTest, AQuietInstallationInstallsEverythingShowsItsProgressAnd
 
     auto setup = startSetup();
     std::set<int> overallSeen, sectionSeen;
-    std::set<std::string> statusSeen;
+    std::set<std::string> statusSeen, modules;
     bool screenshot = false;
     const bool ended = waitFor(
         [&] {
             if (!setup->running()) return true;
             const HWND dialog = findProcessDialog(setup->id());
             if (!dialog || !::IsWindowVisible(dialog)) return false;
+            const std::set<std::string> loadedNow = loadedModules(setup->id());
+            modules.insert(loadedNow.begin(), loadedNow.end());
             overallSeen.insert(barState(dialog, overallBarId).position);
             sectionSeen.insert(barState(dialog, sectionBarId).position);
             const std::string status = statusText(dialog);
@@ -260,6 +281,13 @@ TEST_F(InstallationTest, AQuietInstallationInstallsEverythingShowsItsProgressAnd
                             [&](const auto& path) { return statusSeen.count(path); }),
               3);
     EXPECT_TRUE(screenshot);
+
+    // No page of a quiet setup shows a picture or a rich text box, so the
+    // libraries for them stay out of the process while it installs.
+    EXPECT_TRUE(modules.count("comctl32.dll")) << "the modules could not be listed";
+    EXPECT_FALSE(modules.count("oleaut32.dll"));
+    EXPECT_FALSE(modules.count("riched32.dll"));
+    EXPECT_FALSE(modules.count("riched20.dll"));
 
     EXPECT_EQ(sizeOf(appFile("data\\big.bin")), 80000000);
     EXPECT_EQ(readWhole(appFile("data\\big.bin")), readWhole(payload + "\\big.bin"));
