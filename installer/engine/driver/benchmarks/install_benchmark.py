@@ -3,10 +3,12 @@
 payload, under Wine, with one Wine server for the whole benchmark.
 
 Prints the wall-clock time of both (the fastest of three runs taking turns;
-Setup.exe's less the fixed 50 ms pause of
-every record), their peak memory (/usr/bin/time -v on the Wine command), and
-Setup.exe's peak for a tenth of the payload, to show that memory does not grow
-with it. Not part of the test run:
+Setup.exe's less the fixed 50 ms pause of every record), their peak memory
+(/usr/bin/time -v on the Wine command), and Setup.exe's peak for a tenth of the
+payload, to show that memory does not grow with it. NSIS's silent installation
+shows no window at all, while a quiet Setup.exe shows its progress dialog; the
+same NSIS installer showing its progress page is measured beside them for that
+reason. Not part of the test run:
 
     installer/engine/driver/benchmarks/install_benchmark.py [--setup PATH] [--work DIR]
 """
@@ -94,15 +96,19 @@ def write_setup_folder(install, payload, names, target_win):
         f.write(b"[FONT]\r\nCHARSET=0\r\n[STRINGS]\r\n1=Setup\r\n[UNINSTALL_DIALOG]\r\nTitle=Remove\r\n")
 
 
-def make_nsis(folder, payload, names):
-    script = os.path.join(folder, "bench.nsi")
+def make_nsis(folder, payload, names, silent):
+    """An NSIS installer of the payload: silent (no window at all), or showing
+    its progress page and closing when done, like a quiet Setup.exe does."""
+    name = "nsis_setup" if silent else "nsis_window"
+    script = os.path.join(folder, name + ".nsi")
     files = "".join(f'  File "{os.path.join(payload, n)}"\n' for n in names)
+    mode = "SilentInstall silent\n" if silent else "AutoCloseWindow true\nPage instfiles\n"
     with open(script, "w") as f:
-        f.write("Unicode true\nSetCompressor zlib\nSilentInstall silent\nRequestExecutionLevel user\n"
-                f'OutFile "{os.path.join(folder, "nsis_setup.exe")}"\nInstallDir "C:\\nsis_target"\n'
+        f.write("Unicode true\nSetCompressor zlib\n" + mode + "RequestExecutionLevel user\n"
+                f'OutFile "{os.path.join(folder, name + ".exe")}"\nInstallDir "C:\\{name}_target"\n'
                 'Section\n  SetOutPath "$INSTDIR"\n' + files + "SectionEnd\n")
     subprocess.run(["makensis", "-V1", script], check=True)
-    return os.path.join(folder, "nsis_setup.exe")
+    return os.path.join(folder, name + ".exe")
 
 
 def timed(command, cwd, env):
@@ -165,7 +171,8 @@ def main():
             shutil.copy(args.setup, install)
             setups[label] = (install, os.path.join(drive_c, f"bench_target{scale}"), folder_bytes(payload), len(names))
             if scale == 1:
-                nsis = make_nsis(work, payload, names)
+                nsis = make_nsis(work, payload, names, silent=True)
+                nsis_window = make_nsis(work, payload, names, silent=False)
         os.sync()
 
         def install_with_setup(label):
@@ -176,32 +183,38 @@ def main():
             shutil.rmtree(target, ignore_errors=True)
             return seconds, peak, code, total, installed, records
 
-        def install_with_nsis():
-            nsis_target = os.path.join(drive_c, "nsis_target")
+        def install_with_nsis(program, arguments):
+            name = os.path.splitext(os.path.basename(program))[0]
+            nsis_target = os.path.join(drive_c, name + "_target")
             shutil.rmtree(nsis_target, ignore_errors=True)
-            seconds, peak, code = timed([wine, nsis, "/S"], work, env)
+            seconds, peak, code = timed([wine, program] + arguments, work, env)
             installed = folder_bytes(nsis_target) if os.path.isdir(nsis_target) else 0
             shutil.rmtree(nsis_target, ignore_errors=True)
             return seconds, peak, code, installed
 
         # Taking turns, three rounds; the fastest run of each counts (the
         # machine is shared), the highest peak.
-        rounds = {"200 MB": [], "20 MB": [], "NSIS": []}
+        rounds = {"200 MB": [], "20 MB": [], "NSIS": [], "NSIS window": []}
         for _ in range(ROUNDS):
             rounds["200 MB"].append(install_with_setup("200 MB"))
-            rounds["NSIS"].append(install_with_nsis())
+            rounds["NSIS"].append(install_with_nsis(nsis, ["/S"]))
             rounds["20 MB"].append(install_with_setup("20 MB"))
+            rounds["NSIS window"].append(install_with_nsis(nsis_window, []))
         results = {label: (min(r[0] for r in runs), max(r[1] for r in runs), max(r[2] for r in runs), runs[0][3],
                            min(r[4] for r in runs), runs[0][5])
-                   for label, runs in rounds.items() if label != "NSIS"}
-        nsis_runs = rounds["NSIS"]
-        n_seconds = min(r[0] for r in nsis_runs)
-        n_peak = max(r[1] for r in nsis_runs)
-        n_code = max(r[2] for r in nsis_runs)
-        n_installed = min(r[3] for r in nsis_runs)
+                   for label, runs in rounds.items() if not label.startswith("NSIS")}
+
+        def nsis_figures(label):
+            runs = rounds[label]
+            return (min(r[0] for r in runs), max(r[1] for r in runs), max(r[2] for r in runs),
+                    min(r[3] for r in runs))
+
+        n_seconds, n_peak, n_code, n_installed = nsis_figures("NSIS")
+        w_seconds, w_peak, w_code, w_installed = nsis_figures("NSIS window")
 
         # The installed folders also hold setup.log.
-        if any(r[2] != 0 or r[4] < r[3] for r in results.values()) or n_code != 0 or n_installed < total_of(results):
+        if any(r[2] != 0 or r[4] < r[3] for r in results.values()) or n_code != 0 or w_code != 0 \
+                or min(n_installed, w_installed) < total_of(results):
             print("an installation failed: the figures below do not count", file=sys.stderr)
         seconds, peak, code, total, installed, records = results["200 MB"]
         own = seconds - records * RECORD_PAUSE
@@ -210,8 +223,11 @@ def main():
               f"less {records} x 50 ms: {own:.2f} s ({total / MIB / own:.0f} MiB/s), peak {peak / 1024:.1f} MiB")
         print(f"NSIS /S:   {n_seconds:.2f} s wall, exit {n_code}, installed {n_installed / MIB:.1f} MiB "
               f"({total / MIB / n_seconds:.0f} MiB/s), peak {n_peak / 1024:.1f} MiB")
+        print(f"NSIS with its progress page: {w_seconds:.2f} s wall, exit {w_code}, "
+              f"installed {w_installed / MIB:.1f} MiB, peak {w_peak / 1024:.1f} MiB")
         print(f"time ratio (Setup.exe less pauses / NSIS): {own / n_seconds:.2f}")
-        print(f"peak ratio (Setup.exe / NSIS): {peak / n_peak:.2f}")
+        print(f"peak ratio (Setup.exe / NSIS): {peak / n_peak:.2f}; "
+              f"to NSIS with its progress page: {peak / w_peak:.2f}")
         small = results["20 MB"]
         print(f"Setup.exe peak, 20 MB payload: {small[1] / 1024:.1f} MiB (exit {small[2]}, "
               f"installed {small[4] / MIB:.1f} MiB); 200 MB payload: {peak / 1024:.1f} MiB; "
