@@ -530,6 +530,12 @@ TEST_P(FailedInstallationTest, EndsWithOneMessageBoxAndExitCodeMinusOne) {
     char text[1024] = "";
     ::GetWindowTextA(::GetDlgItem(box, 0xFFFF), text, sizeof text);
     EXPECT_EQ(std::string(text), message);
+    // The box may be found before it has painted: its OK button's caption
+    // shows once it has.
+    RECT button{};
+    ::GetWindowRect(::GetDlgItem(box, IDOK), &button);
+    waitFor([&] { return testsupport::ScreenPixels(button).count(button, RGB(0, 0, 0)) > 0; },
+            std::chrono::seconds(5));
     testsupport::saveScreenshot(box, wide(std::string("installation_failed_") + c.name));
     // No page of the wizard followed the failure.
     EXPECT_EQ(findProcessDialog(setup->id()), nullptr);
