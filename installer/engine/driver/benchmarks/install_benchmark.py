@@ -113,6 +113,9 @@ def make_nsis(folder, payload, names, silent):
 
 def timed(command, cwd, env):
     """Wall-clock seconds, peak resident KiB and the exit code of a command."""
+    # What the previous installation wrote is on the disk before the clock
+    # starts, so that no run pays for writing back another's files.
+    os.sync()
     start = time.monotonic()
     done = subprocess.run(["/usr/bin/time", "-v"] + command, cwd=cwd, env=env,
                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
