@@ -833,6 +833,10 @@ TEST_F(PublisherChromeTest, ReleasingOnTheSameButtonPostsItsCommand) {
         style.maximised = maximised;
         for (const auto& b : ui::chrome::captionButtons(ui::chrome::layoutCaption(r.right - r.left, true), style)) {
             if (b.button != which) continue;
+            // After a maximise or restore the window may not yet be on the
+            // screen where its new size says: press only once the button
+            // is drawn there.
+            EXPECT_TRUE(waitFor([&] { return buttonShows(b, false); })) << "drawn in place";
             mouseTo(onScreen(b.box.left + 9, b.box.top + 10));
             sendMouse(MOUSEEVENTF_LEFTDOWN);
             EXPECT_TRUE(waitFor([&] { return buttonShows(b, true); })) << "pressed";
