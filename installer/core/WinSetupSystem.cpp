@@ -1,6 +1,7 @@
 #include "installer/core/WinSetupSystem.h"
 
 #include "installer/core/RegistryHelper.h"
+#include "installer/core/WindowsFamily.h"
 #include "installer/engine/files/WinFile.h"
 
 #include <shlobj.h>
@@ -35,19 +36,15 @@ std::string shellFolder(int csidl) {
 
 }  // namespace
 
-bool isNtPlatform() {
-    OSVERSIONINFOA info{};
-    info.dwOSVersionInfoSize = sizeof info;
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    if (!::GetVersionExA(&info)) return true;
-#pragma GCC diagnostic pop
-    return info.dwPlatformId == VER_PLATFORM_WIN32_NT;
+bool isNtPlatform() { return runningWindowsFamily() == WindowsFamily::nt; }
+
+std::string windowsFolder() {
+    return pathFromBuffer([](char* b, DWORD n) { return ::GetWindowsDirectoryA(b, n); });
 }
 
 SystemFolders readSystemFolders(bool nt) {
     SystemFolders f;
-    f.windows = pathFromBuffer([](char* b, DWORD n) { return ::GetWindowsDirectoryA(b, n); });
+    f.windows = windowsFolder();
     f.system = pathFromBuffer([](char* b, DWORD n) { return ::GetSystemDirectoryA(b, n); });
     f.desktop = shellFolder(CSIDL_DESKTOP);
     f.fonts = shellFolder(CSIDL_FONTS);

@@ -10,6 +10,9 @@ namespace setup {
 // The platform reported by GetVersionEx is NT.
 bool isNtPlatform();
 
+// The Windows folder; empty when it cannot be read.
+std::string windowsFolder();
+
 // The folders of the predefined variables; the common ones are the
 // all-users folders on NT, the user's own otherwise.
 SystemFolders readSystemFolders(bool nt);

@@ -1,6 +1,7 @@
 #include "installer/engine/files/FileReplacer.h"
 
 #include "common/win32/Handles.h"
+#include "installer/core/WinSetupSystem.h"
 #include "installer/engine/files/PathText.h"
 #include "installer/engine/files/ReplacementNames.h"
 #include "installer/engine/files/WinFile.h"
@@ -13,12 +14,6 @@ namespace setup {
 namespace {
 
 bool copyOver(const std::string& from, const std::string& to) { return ::CopyFileA(from.c_str(), to.c_str(), FALSE); }
-
-std::string windowsFolder() {
-    char buffer[MAX_PATH];
-    const UINT length = ::GetWindowsDirectoryA(buffer, MAX_PATH);
-    return length > 0 && length < MAX_PATH ? std::string(buffer, length) : std::string();
-}
 
 // The old file moves aside to a free numbered name at once and the prepared
 // file takes its place; the old one is deleted at restart. True when the
@@ -72,7 +67,10 @@ void FileReplacer::replaceOnNtFamily(const std::string& prepared, const std::str
 
 void FileReplacer::replaceThroughWinInit(const std::string& prepared, const std::string& destination) {
     restartScheduled_ = true;
-    addWinInitRename(windowsFolder(), destination, prepared);
+    // Without the Windows folder there is no WinInit.Ini to add to; a bare
+    // name would write one into the current folder instead.
+    const std::string folder = windowsFolder();
+    if (!folder.empty()) addWinInitRename(folder, destination, prepared);
 }
 
 void addWinInitRename(const std::string& windowsFolder, const std::string& destination, const std::string& source) {

@@ -7,7 +7,7 @@
 
 #include "installer/core/SetupSettings.h"
 #include "installer/engine/files/InUseQuestion.h"
-#include "installer/engine/files/WindowsFamily.h"
+#include "installer/core/WindowsFamily.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // top-level window.
 #pragma once
 
-#include "installer/engine/files/WindowsFamily.h"
+#include "installer/core/WindowsFamily.h"
 
 #include <string>
 #include <string_view>

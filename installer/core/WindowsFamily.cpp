@@ -1,4 +1,4 @@
-#include "installer/engine/files/WindowsFamily.h"
+#include "installer/core/WindowsFamily.h"
 
 #include <windows.h>
 
@@ -9,7 +9,7 @@ WindowsFamily runningWindowsFamily() {
     info.dwOSVersionInfoSize = sizeof info;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    if (!::GetVersionExA(&info)) return WindowsFamily::other;
+    if (!::GetVersionExA(&info)) return WindowsFamily::nt;
 #pragma GCC diagnostic pop
     switch (info.dwPlatformId) {
     case VER_PLATFORM_WIN32_NT: return WindowsFamily::nt;
