@@ -63,7 +63,9 @@ void SetupLog::moveTo(std::string_view folder) {
     const auto old = std::find(appFiles.begin(), appFiles.end(), path_);
     if (!fileAtOldPath && old != appFiles.end()) appFiles.erase(old);
     path_ = moved;
+    // Nothing is at the new path yet: neither this log nor the earlier one.
     written_ = false;
+    readEarlierFile_ = false;
     addUnique(LogSection::appFiles, path_);
 }
 

@@ -255,6 +255,14 @@ TEST_F(SetupLogTest, MovedLogListsItsNewPathAndTheOldOneOnlyWhenAFileIsThere) {
     fresh.writeLog();
     EXPECT_EQ(own.files, (std::map<std::string, std::string>{{moved, layout({{}, {}, {}, {moved}})}}));
 
+    // Moved on again before being written: the place in between had no file.
+    MemoryFileStore twice;
+    twice.files[logPath] = layout({{}, {}, {}, {logPath}});
+    SetupLog movedTwice(twice, "C:\\App", "setup.log", SetupLog::existingLog, false);
+    movedTwice.moveTo("D:\\Other");
+    movedTwice.moveTo("E:\\Third");
+    EXPECT_EQ(movedTwice.lines(LogSection::appFiles), (Lines{logPath, "E:\\Third\\setup.log"}));
+
     MemoryFileStore none;  // no earlier log was there after all
     SetupLog missing(none, "C:\\App", "setup.log", SetupLog::existingLog, false);
     missing.moveTo("D:\\Other");
