@@ -108,9 +108,14 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         },
         refused,
         [&] {
+            // A failure while the window is made comes out of create itself;
+            // a quit message then would close the box that reports it.
+            if (message == WM_CREATE) {
+                if (object) object->window_ = nullptr;
+                return;
+            }
             // The message loop ends and the top-level handler reports what was kept.
             ::PostQuitMessage(-1);
-            if (message == WM_CREATE && object) object->window_ = nullptr;
         });
 }
 

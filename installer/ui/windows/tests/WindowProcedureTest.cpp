@@ -217,7 +217,8 @@ TEST_F(WindowProcedureTest, ExceptionsAreKeptAndEndTheMessageLoop) {
         }
         EXPECT_EQ(probe.handle(), nullptr);
         EXPECT_FALSE(pendingFailure().holds());
-        EXPECT_EQ(takeQuit(), static_cast<WPARAM>(-1));
+        // No quit message waits to close the box the caller shows next.
+        EXPECT_FALSE(takeQuit());
     }
 }
 
