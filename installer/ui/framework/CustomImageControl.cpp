@@ -8,25 +8,23 @@
 namespace setup {
 
 CustomImageControl::CustomImageControl(HWND control, SetupSettings& settings)
-    : control_(control), path_(settings.get("CustomDlgBitmap_Pathname")) {
+    : control_(control), picture_(loadPicture(settings.get("CustomDlgBitmap_Pathname"))) {
+    // Without a picture the built-in bitmap stays, and so does the control's
+    // own procedure. Subclassed last: nothing after it may fail.
+    if (!picture_) return;
     ::SetWindowLongPtrW(control_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     previous_ = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrW(control_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CustomImageControl::procedure)));
-    if (!path_.empty()) {
-        picture_ = loadPicture(path_);
-        loaded_ = static_cast<bool>(picture_);
-    }
 }
 
 CustomImageControl::~CustomImageControl() {
-    if (::IsWindow(control_)) {
+    if (previous_ && ::IsWindow(control_)) {
         ::SetWindowLongPtrW(control_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
         ::SetWindowLongPtrW(control_, GWLP_USERDATA, 0);
     }
 }
 
 bool CustomImageControl::paint() {
-    if (!loaded_ || path_.empty()) return false;
     const SIZE size = picture_.pixelSize();
     if (size.cx <= 0 || size.cy <= 0) return false;
     win32::PaintScope paint(control_);

@@ -7,8 +7,6 @@
 
 #include <windows.h>
 
-#include <string>
-
 namespace setup {
 
 class SetupSettings;
@@ -23,18 +21,14 @@ public:
     // Gives the control its own procedure back and releases the picture.
     ~CustomImageControl();
 
-    bool loaded() const noexcept { return loaded_; }
-
 private:
     static LRESULT CALLBACK procedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
     // True when the picture was painted.
     bool paint();
 
     HWND control_;
-    WNDPROC previous_ = nullptr;
-    std::string path_;
     Picture picture_;
-    bool loaded_ = false;
+    WNDPROC previous_ = nullptr;  // set once the control is subclassed
 };
 
 }  // namespace setup
