@@ -61,9 +61,10 @@ std::vector<std::string> argumentsAfterProgram(int argc, wchar_t** argv) {
 }
 
 void registerMainWindowClass(HINSTANCE instance) {
+    // Shared: the system owns the icons, which live as long as the class.
     const auto icon = [instance](int metricX, int metricY) {
         return static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(IDI_SETUP), IMAGE_ICON,
-                                               ::GetSystemMetrics(metricX), ::GetSystemMetrics(metricY), 0));
+                                               ::GetSystemMetrics(metricX), ::GetSystemMetrics(metricY), LR_SHARED));
     };
     if (!registerWindowClass(setupWindowClassName, icon(SM_CXICON, SM_CYICON), icon(SM_CXSMICON, SM_CYSMICON)))
         raiseWinException("RegisterClassEx");

@@ -93,14 +93,13 @@ void RegistryRecordHandler::applyValue(const RegistryRecord& record) {
             recordErrors::cannotCreateValue(record.subKey, record.valueName, record.valueType, record.data));
 }
 
-bool RegistryRecordHandler::applyFileType(const FileTypeRecord& record) {
+void RegistryRecordHandler::applyFileType(const FileTypeRecord& record) {
     for (const FileTypeKey& each : fileTypeKeys(record)) {
         const auto key = createKey(HKEY_CLASSES_ROOT, each.path);
-        if (!key) return false;
+        if (!key) return;
         setDefaultText(key.get(), each.defaultValue);
         for (const std::string& entry : each.entries) addKeyEntry(entry);
     }
-    return true;
 }
 
 void RegistryRecordHandler::addKeyEntry(const std::string& text) {

@@ -20,9 +20,8 @@ public:
     void apply(const std::string& line) override;
 
     // The keys of a file type below HKEY_CLASSES_ROOT, each logged whether it
-    // existed or not. Stops silently at the first key that cannot be made;
-    // true when every key was made.
-    bool applyFileType(const FileTypeRecord& record);
+    // existed or not. Stops silently at the first key that cannot be made.
+    void applyFileType(const FileTypeRecord& record);
 
     // The uninstall registration logs every key record (always); the
     // script's records only the keys they create.
