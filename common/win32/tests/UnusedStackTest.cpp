@@ -3,6 +3,8 @@
 // before, down to its end.
 #include "common/win32/UnusedStack.h"
 
+#include "common/win32/Handles.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -83,12 +85,9 @@ DWORD WINAPI observeFreshThread(void* parameter) {
 
 Observation observeInNewThread() {
     Observation seen;
-    HANDLE thread = ::CreateThread(nullptr, 0, &observeFreshThread, &seen, 0, nullptr);
-    EXPECT_NE(thread, nullptr);
-    if (thread) {
-        ::WaitForSingleObject(thread, INFINITE);
-        ::CloseHandle(thread);
-    }
+    const win32::UniqueKernelHandle thread(::CreateThread(nullptr, 0, &observeFreshThread, &seen, 0, nullptr));
+    EXPECT_TRUE(thread);
+    if (thread) ::WaitForSingleObject(thread.get(), INFINITE);
     return seen;
 }
 

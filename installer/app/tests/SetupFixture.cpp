@@ -1,5 +1,6 @@
 #include "installer/app/tests/SetupFixture.h"
 
+#include "common/win32/Handles.h"
 #include "common/win32/WideText.h"
 
 #include <shellapi.h>
@@ -147,20 +148,18 @@ bool hasVisibleWindow(DWORD processId) {
 }
 
 MachineKey::MachineKey(std::string path) : path_(std::move(path)) {
-    HKEY key = nullptr;
-    if (::RegCreateKeyExA(HKEY_LOCAL_MACHINE, path_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) ==
-        ERROR_SUCCESS)
-        ::RegCloseKey(key);
+    win32::UniqueRegKey key;
+    created_ = ::RegCreateKeyExA(HKEY_LOCAL_MACHINE, path_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, key.put(),
+                                 nullptr) == ERROR_SUCCESS;
 }
 
 MachineKey::~MachineKey() { ::SHDeleteKeyA(HKEY_LOCAL_MACHINE, path_.c_str()); }
 
-void MachineKey::setText(const char* name, const std::string& value) const {
-    HKEY key = nullptr;
-    if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, path_.c_str(), 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
-    ::RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                     static_cast<DWORD>(value.size() + 1));
-    ::RegCloseKey(key);
+bool MachineKey::setText(const char* name, const std::string& value) const {
+    win32::UniqueRegKey key;
+    return ::RegOpenKeyExA(HKEY_LOCAL_MACHINE, path_.c_str(), 0, KEY_SET_VALUE, key.put()) == ERROR_SUCCESS &&
+           ::RegSetValueExA(key.get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                            static_cast<DWORD>(value.size() + 1)) == ERROR_SUCCESS;
 }
 
 std::wstring itemText(HWND dialog, int id) {

@@ -80,10 +80,14 @@ public:
     MachineKey& operator=(const MachineKey&) = delete;
     ~MachineKey();
     const std::string& path() const { return path_; }
-    void setText(const char* name, const std::string& value) const;
+    // The key was made (or was there already).
+    bool created() const { return created_; }
+    // True when the value was written.
+    [[nodiscard]] bool setText(const char* name, const std::string& value) const;
 
 private:
     std::string path_;
+    bool created_ = false;
 };
 
 // Driving a dialog of another process.

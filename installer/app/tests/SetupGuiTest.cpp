@@ -361,7 +361,7 @@ protected:
                   ::testing::UnitTest::GetInstance()->current_test_info()->name()),
           marker("Software\\NorvaneSetupTest\\" + product),
           uninstallEntry("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + product) {
-        marker.setText("DeployaAppDir", "1");
+        EXPECT_TRUE(marker.setText("DeployaAppDir", "1"));
     }
 
     void reinstallScript(std::initializer_list<std::string_view> more = {}) {
@@ -403,6 +403,7 @@ protected:
 
 TEST_F(ReinstallTest, NoQuestionWithoutTheMarkerValue) {
     MachineKey bare(marker.path() + " bare");
+    ASSERT_TRUE(bare.created());
     std::string text = lines({"[GENERAL_INFO]", "ProductName=" + product, "[SETUP_INFO]", "EnableUninstaller=Yes",
                              "TestReinstall=Yes", "TestReinstallRegKey=" + bare.path(), "[SYSTEM_REQUIREMENTS]",
                              "AnyWindows=Yes", "[DIALOGS]", "WelcomeDialog=Yes"});
@@ -421,8 +422,8 @@ TEST_F(ReinstallTest, NoQuestionWithoutTheMarkerValue) {
 TEST_F(ReinstallTest, NoInstallsOverTheEarlierFolders) {
     // The earlier log is continued in its folder and written at the end.
     const std::string earlierFolder = inCodePage(utf8(folder.subfolder(L"Earlier Acme")), CP_ACP);
-    marker.setText("AppDir", earlierFolder.substr(0, earlierFolder.size() - 1));
-    marker.setText("AppShortcutFolder", "Earlier Acme");
+    ASSERT_TRUE(marker.setText("AppDir", earlierFolder.substr(0, earlierFolder.size() - 1)));
+    ASSERT_TRUE(marker.setText("AppShortcutFolder", "Earlier Acme"));
     reinstallScript();
     auto setup = start();
     HWND question = waitForQuestion(*setup);
@@ -449,7 +450,7 @@ TEST_F(ReinstallTest, NoInstallsOverTheEarlierFolders) {
 // Installing over an earlier copy continues its log, written at the end of
 // the run; a log that cannot be written reaches the top-level box.
 TEST_F(ReinstallTest, LogThatCannotBeWrittenIsReported) {
-    marker.setText("AppDir", folder.ansiPath() + "gone\\Acme");
+    ASSERT_TRUE(marker.setText("AppDir", folder.ansiPath() + "gone\\Acme"));
     reinstallScript();
     auto setup = start();
     HWND question = waitForQuestion(*setup);
@@ -493,7 +494,7 @@ TEST_F(ReinstallTest, YesStartsTheUninstallerAndEnds) {
     // The probe takes its instructions from "<own path>.args" when it has no arguments.
     writeFile(appFolder + L"uninstall.exe.args", inCodePage(utf8(report), CP_ACP) + "|0");
     const std::string appFolderAnsi = inCodePage(utf8(appFolder), CP_ACP);
-    uninstallEntry.setText("UninstallString", "\"" + appFolderAnsi + "uninstall.exe\"");
+    ASSERT_TRUE(uninstallEntry.setText("UninstallString", "\"" + appFolderAnsi + "uninstall.exe\""));
     reinstallScript();
     auto setup = start();
     HWND question = waitForQuestion(*setup);
@@ -593,7 +594,7 @@ TEST_F(SetupGuiTest, FinalActionsOpenTheReadmeThenStartTheApplication) {
     folder.put(L"readme-acme.acmereadme", "Acme Tool readme\r\n");
     // The readme's type opens with the system's text viewer.
     MachineKey readmeType("Software\\Classes\\.acmereadme");
-    readmeType.setText("", "txtfile");
+    ASSERT_TRUE(readmeType.setText("", "txtfile"));
 
     const std::string base = folder.ansiPath();
     const std::string application =
@@ -704,7 +705,7 @@ protected:
         folder.copy(builtProgram(DIALOG_PROBE_EXE), L"probe.exe");
     }
     std::wstring name(const wchar_t* what) const {
-        return std::wstring(L"setup_") + what + L"_" + wide(GetParam().name);
+        return std::wstring(L"setup_") + what + L"_" + wide(GetParam().name) + codePageSuffix();
     }
     // Every control that keeps a font (picture statics keep none) has one
     // of the expected character set.

@@ -414,6 +414,7 @@ TEST_F(InstallRunTest, ALogThatCannotBeWrittenFailsTheRunWithItsPathAndCode) {
     scriptWith({"EnableUninstaller=Yes"}, {"[APPLICATION_FOLDERS]", "%AppDir%\\data"});
     files.refused.insert(setupLogPath);
     ASSERT_EQ(run(), InstallRun::End::failed);
+    ASSERT_TRUE(failure);
     try {
         std::rethrow_exception(failure);
     } catch (const FileException& e) {

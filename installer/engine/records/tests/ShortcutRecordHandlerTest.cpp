@@ -40,16 +40,18 @@ std::optional<LinkFields> readLink(const std::string& file) {
     if (!persist || FAILED(persist->Load(win32::toWide(file, CP_ACP).c_str(), STGM_READ))) return std::nullopt;
     char text[INFOTIPSIZE];
     LinkFields fields;
-    link->GetPath(text, MAX_PATH, nullptr, SLGP_RAWPATH);
-    fields.path = text;
-    link->GetArguments(text, INFOTIPSIZE);
-    fields.arguments = text;
-    link->GetIconLocation(text, MAX_PATH, &fields.iconIndex);
-    fields.iconFile = text;
-    link->GetWorkingDirectory(text, MAX_PATH);
-    fields.workingDirectory = text;
-    link->GetDescription(text, INFOTIPSIZE);
-    fields.description = text;
+    // Each field is read into an emptied buffer: a getter that fails leaves
+    // the field empty, not holding the one read before.
+    const auto read = [&](auto&& get) {
+        text[0] = '\0';
+        get();
+        return std::string(text);
+    };
+    fields.path = read([&] { link->GetPath(text, MAX_PATH, nullptr, SLGP_RAWPATH); });
+    fields.arguments = read([&] { link->GetArguments(text, INFOTIPSIZE); });
+    fields.iconFile = read([&] { link->GetIconLocation(text, MAX_PATH, &fields.iconIndex); });
+    fields.workingDirectory = read([&] { link->GetWorkingDirectory(text, MAX_PATH); });
+    fields.description = read([&] { link->GetDescription(text, INFOTIPSIZE); });
     return fields;
 }
 

@@ -2,6 +2,7 @@
 // folder of its own with a script, a language file and a setup.zip the test
 // makes with Info-ZIP zip; the Process dialog watched and driven by its
 // control ids; the files, setup.log, error.log and the registry afterwards.
+#include "common/win32/Handles.h"
 #include "common/win32/WideText.h"
 #include "installer/engine/files/tests/FileInstallTesting.h"
 #include "installer/engine/files/tests/TempFolder.h"
@@ -80,16 +81,16 @@ std::wstring wide(const std::string& path) { return win32::toWide(path, CP_ACP);
 // when they cannot be listed.
 std::set<std::string> loadedModules(DWORD processId) {
     std::set<std::string> names;
-    const HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId);
-    if (snapshot == INVALID_HANDLE_VALUE) return names;
+    const win32::UniqueFileHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId));
+    if (!snapshot) return names;
     MODULEENTRY32W module{};
     module.dwSize = sizeof module;
-    for (BOOL more = ::Module32FirstW(snapshot, &module); more; more = ::Module32NextW(snapshot, &module)) {
+    for (BOOL more = ::Module32FirstW(snapshot.get(), &module); more;
+         more = ::Module32NextW(snapshot.get(), &module)) {
         std::string name = win32::fromWide(module.szModule, CP_ACP);
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
         names.insert(name);
     }
-    ::CloseHandle(snapshot);
     return names;
 }
 
