@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     input.logPath = "C:\\P\\setup.log";
     input.selfPath = "C:\\P\\uninstall.exe";
     input.protectedFolders = {"C:\\WINDOWS", "C:\\Program Files", "C:\\Documents and Settings\\u\\Desktop"};
-    for (const std::string* candidate : {&text, &framed}) {
+    for (const std::string* candidate : std::initializer_list<const std::string*>{&text, &framed}) {
         const auto log = readUninstallLog(*candidate);
         if (!log) continue;
         const UninstallPlan plan = planUninstall(*log, input);
