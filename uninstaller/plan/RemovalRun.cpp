@@ -23,12 +23,12 @@ public:
         for (const auto& line : plan_.skipped)
             result_.items.push_back({Outcome::skipped, line.line + " (" + describe(line.reason) + ")"});
         const std::size_t count = plan_.actions.size();
-        std::vector<std::string> afterSelf;
+        std::vector<const Action*> afterSelf;
         for (std::size_t i = 0; i < count; ++i) {
             const Action& action = plan_.actions[i];
             host_.progress(i, count, action);
             if (action.phase == ActionPhase::afterSelf) {
-                afterSelf.push_back(action.target);
+                afterSelf.push_back(&action);
                 continue;
             }
             if (heldBack(action)) {
@@ -153,13 +153,23 @@ private:
         return Outcome::left;
     }
 
-    void finishSelf(const std::vector<std::string>& afterSelf) {
+    void finishSelf(const std::vector<const Action*>& afterSelf) {
         if (!self_) return;
+        std::vector<std::string> folders;
+        for (const Action* folder : afterSelf) folders.push_back(folder->target);
         Outcome outcome = Outcome::removed;
-        if (!system_.removeSelfAfterExit(self_->target, afterSelf)) {
+        if (!system_.removeSelfAfterExit(self_->target, folders)) {
             // The program could not see to its own removal: the next start of Windows does.
             outcome = system_.scheduleDeletion(self_->target) ? Outcome::scheduled : Outcome::left;
-            for (const auto& folder : afterSelf) system_.scheduleDeletion(folder);
+            for (const auto& folder : folders) system_.scheduleDeletion(folder);
+        } else {
+            // A folder that a restart empties goes at the restart too, after what it holds.
+            for (const Action* folder : afterSelf) {
+                const bool waits = std::any_of(scheduled_.begin(), scheduled_.end(), [&](const std::string& item) {
+                    return isInside(item, folder->target);
+                });
+                if (waits && system_.scheduleDeletion(folder->target)) report(*folder, Outcome::scheduled);
+            }
         }
         report(*self_, outcome);
     }

@@ -7,23 +7,30 @@ namespace {
 
 constexpr std::string_view productPrefix = "Application_Name=";
 
-bool hasHeaderAtLineStart(std::string_view text, std::string_view name) {
+// Where the reader finds the section: its first occurrence, which must be a
+// line of its own; npos otherwise.
+std::size_t headerLine(std::string_view text, std::string_view name) {
     std::string header = "[";
     header.append(name);
     header += "]\r\n";
-    // The reader takes the first occurrence: that one must open a line.
     const std::size_t at = text.find(header.substr(0, header.size() - 2));
-    if (at == std::string_view::npos) return false;
-    if (text.compare(at, header.size(), header) != 0) return false;
-    return at == 0 || (at >= 2 && text.compare(at - 2, 2, "\r\n") == 0);
+    if (at == std::string_view::npos || text.compare(at, header.size(), header) != 0) return std::string_view::npos;
+    return at == 0 || (at >= 2 && text.compare(at - 2, 2, "\r\n") == 0) ? at : std::string_view::npos;
 }
 
 }  // namespace
 
 std::optional<UninstallLog> readUninstallLog(std::string_view text) {
     if (!text.starts_with("[COMMON]\r\n")) return std::nullopt;
-    for (std::string_view name : setup::logSectionNames)
-        if (!hasHeaderAtLineStart(text, name)) return std::nullopt;
+    // In the installer's order: then no line of one section can hold the
+    // header of a later one, and a log written back from these lines reads
+    // the same.
+    std::size_t previous = 0;
+    for (std::string_view name : setup::logSectionNames) {
+        const std::size_t at = headerLine(text, name);
+        if (at == std::string_view::npos || (at <= previous && at != 0)) return std::nullopt;
+        previous = at;
+    }
 
     UninstallLog log;
     log.commonLines = setup::readLogSectionAsItStands(text, "COMMON");

@@ -31,8 +31,8 @@ struct UninstallLog {
 
 // The text of a setup.log (already turned back when it was stored
 // complemented). None when it is not one: it must start with "[COMMON]", whose
-// first line names the product, and hold the header of every section at the
-// start of a line. A damaged or foreign file is refused as a whole, so that
+// first line names the product, and hold the header of every section on a
+// line of its own, in the installer's order. A damaged or foreign file is refused as a whole, so that
 // nothing is removed on the strength of a partial list.
 std::optional<UninstallLog> readUninstallLog(std::string_view text);
 

@@ -191,10 +191,11 @@ TEST_F(RemovalRunTest, AFileInUseIsRetriedThenIgnoredAndScheduledWithItsFolder) 
     // file empties at the restart is scheduled after it.
     EXPECT_FALSE(result.leftoverLog);
     EXPECT_TRUE(system.keys.empty());
-    EXPECT_EQ(system.scheduled, (std::vector<std::string>{"C:\\A\\acme.exe"}));
+    EXPECT_EQ(system.scheduled, (std::vector<std::string>{"C:\\A\\acme.exe", "C:\\A"}));
     EXPECT_EQ(system.calls.back(), "remove self C:\\A\\uninstall.exe");
-    ASSERT_EQ(result.remaining().size(), 1u);
+    ASSERT_EQ(result.remaining().size(), 2u);
     EXPECT_EQ(result.remaining()[0].item, "delete file C:\\A\\acme.exe");
+    EXPECT_EQ(result.remaining()[1].item, "delete folder C:\\A (when empty)");
 }
 
 TEST_F(RemovalRunTest, WhatCanNeitherGoNorBeScheduledStaysListedWithTheEntryAndTheProgram) {

@@ -32,6 +32,10 @@ TEST(UninstallLogTest, RefusesDamagedOrForeignText) {
     noProduct.replace(noProduct.find("Application_Name="), 17, "Name=");
     std::string missingSection = good;
     missingSection.erase(missingSection.find("[FONTS]\r\n"), 9);
+    std::string swapped = good;  // [APPDIR] before [FONTS]
+    swapped.replace(swapped.find("[FONTS]"), 7, "[APPDIX]");
+    swapped.replace(swapped.find("[APPDIR]"), 8, "[FONTS]");
+    swapped.replace(swapped.find("[APPDIX]"), 8, "[APPDIR]");
     std::string headerInsideLine = good;
     headerInsideLine.replace(headerInsideLine.find("[APPDIR]"), 0, "C:\\x");
     const std::string cases[] = {
@@ -42,6 +46,7 @@ TEST(UninstallLogTest, RefusesDamagedOrForeignText) {
         noProduct,
         missingSection,
         headerInsideLine,
+        swapped,
         "\r\n" + good,
     };
     for (const auto& text : cases) EXPECT_FALSE(readUninstallLog(text)) << text;
