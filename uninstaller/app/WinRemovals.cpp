@@ -64,19 +64,23 @@ bool WinRemovals::unregisterLibrary(const std::string& path) {
 
 DeleteResult WinRemovals::deleteFile(const std::string& path) {
     const std::wstring file = wide(path);
-    const DWORD attributes = ::GetFileAttributesW(file.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES)
-        return isNotFound(::GetLastError()) ? DeleteResult::missing : DeleteResult::failed;
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return DeleteResult::failed;
-    // The installer may have made it read-only (flag 16).
-    if (attributes & FILE_ATTRIBUTE_READONLY) ::SetFileAttributesW(file.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-    if (::DeleteFileW(file.c_str())) return DeleteResult::removed;
-    switch (const DWORD error = ::GetLastError()) {
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-    case ERROR_ACCESS_DENIED:  // a running program's image
-        return DeleteResult::inUse;
-    default: return isNotFound(error) ? DeleteResult::missing : DeleteResult::failed;
+    // Deleted first and looked at only when that fails: one call per file
+    // in the common case (Wine makes each a round trip to its server).
+    for (bool madeWritable = false;;) {
+        if (::DeleteFileW(file.c_str())) return DeleteResult::removed;
+        const DWORD error = ::GetLastError();
+        if (isNotFound(error)) return DeleteResult::missing;
+        if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) return DeleteResult::inUse;
+        if (error != ERROR_ACCESS_DENIED) return DeleteResult::failed;
+        const DWORD attributes = ::GetFileAttributesW(file.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return DeleteResult::failed;
+        // The installer may have made it read-only (flag 16).
+        if (!madeWritable && (attributes & FILE_ATTRIBUTE_READONLY)) {
+            madeWritable = true;
+            ::SetFileAttributesW(file.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+            continue;
+        }
+        return DeleteResult::inUse;  // a running program's image
     }
 }
 

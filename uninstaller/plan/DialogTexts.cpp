@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, dialogLineCount> defaults = {
     "Removing %1. Please wait...",
     "Removing:",
     "%1 was removed from your computer.",
-    "%1 was partly removed. The items below remain; run the uninstaller again to retry them.",
+    "Some parts of %1 were not removed; they are listed below.",
     "Items marked for removal will be removed when Windows restarts.",
     "The file %1 is in use. Close the program that uses it and click Retry, or click Ignore to leave it.",
     "&Retry",

@@ -487,7 +487,7 @@ TEST_F(UninstallerTest, AFileInUseIsRetriedThenIgnoredReportedAndScheduled) {
                                                 L"at the next start of Windows: delete folder " + setup.app() +
                                                     L" (when empty)"}));
     const std::wstring message = windowText(::GetDlgItem(window, IDC_MESSAGE));
-    EXPECT_NE(message.find(L"partly removed"), std::wstring::npos);
+    EXPECT_NE(message.find(L"were not removed"), std::wstring::npos);
     EXPECT_NE(message.find(L"when Windows restarts"), std::wstring::npos);
     testsupport::saveScreenshot(window, L"uninstall_end_partly");
     click(window, IDOK);
