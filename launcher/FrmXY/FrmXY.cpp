@@ -23,6 +23,25 @@ namespace {
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_APPWINDOW;
 constexpr COLORREF kLineColour = RGB(192, 192, 192);
+
+// The edit class's own procedure, under the agreement box's.
+WNDPROC editProcedure = nullptr;
+
+// A multi-line box asks the dialog manager for every key, Tab included, and
+// outside a dialog its own Tab handling moves nothing: the focus would stay
+// in it. The agreement is read, not typed into, so Tab and Shift+Tab are left
+// to the tab order; and entering the box does not select the whole text.
+LRESULT CALLBACK agreementBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!editProcedure) return ::DefWindowProcW(box, message, wParam, lParam);
+    LRESULT result = ::CallWindowProcW(editProcedure, box, message, wParam, lParam);
+    if (message == WM_GETDLGCODE) {
+        result &= ~DLGC_HASSETSEL;
+        const MSG* key = reinterpret_cast<const MSG*>(lParam);
+        if (key && key->message == WM_KEYDOWN && key->wParam == VK_TAB)
+            result &= ~(DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
+    }
+    return result;
+}
 }  // namespace
 
 bool FrmXY::open(Application& app) {
@@ -63,9 +82,14 @@ void FrmXY::createControls() {
 
     // Created in tab order: the agreement box first, it takes the focus.
     std::wstring agreement = win32::toWide(agreementForDisplay(resourceBytes(app_.instance(), IDR_AGREEMENT_TEXT)));
-    addControl(L"EDIT", agreement.c_str(),
-               WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | ES_NOHIDESEL,
-               display.place(layout.text1), IDC_FRMXY_TEXT1, controlFont_.get(), nullptr, WS_EX_CLIENTEDGE);
+    HWND text1 = addControl(L"EDIT", agreement.c_str(),
+                            WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | ES_NOHIDESEL,
+                            display.place(layout.text1), IDC_FRMXY_TEXT1, controlFont_.get(), nullptr, WS_EX_CLIENTEDGE);
+    if (text1) {
+        auto previous = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
+            text1, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&agreementBoxProcedure)));
+        if (previous != &agreementBoxProcedure) editProcedure = previous;
+    }
 
     HWND banner = Banner::create(app_.instance(), hwnd(), IDC_FRMXY_PICTURE1, display.place(layout.picture1),
                                  banner_.get());
@@ -108,9 +132,12 @@ void FrmXY::next() {
     if (!::IsWindowEnabled(::GetDlgItem(hwnd(), IDC_FRMXY_CMDOK))) return;
     showMessageBox(hwnd(), kInternetWarning, MB_OK | MB_ICONEXCLAMATION);
     std::wstring path = ownInstallerPath();
-    std::wstring failure = startInstaller(path);
-    if (!failure.empty()) {
-        showMessageBox(hwnd(), failure, MB_OK | MB_ICONERROR);
+    InstallerStart start = startInstaller(path, hwnd());
+    // A user who declined the consent prompt chose not to install now: the
+    // agreement stays, to go on with 下一步 or leave with 取　消.
+    if (start.outcome == InstallerStart::Outcome::declined) return;
+    if (start.outcome == InstallerStart::Outcome::failed) {
+        showMessageBox(hwnd(), start.message, MB_OK | MB_ICONERROR);
         app_.setExitCode(1);
     }
     ::PostMessageW(hwnd(), WM_CLOSE, 0, 0);

@@ -1,8 +1,9 @@
 #include "launcher/app/InstallerStart.h"
 
-#include "common/win32/Handles.h"
 #include "common/win32/WideText.h"
 #include "launcher/path/InstallerPath.h"
+
+#include <shellapi.h>
 
 #include <vector>
 
@@ -37,25 +38,30 @@ std::wstring systemMessage(DWORD error) {
 }
 }  // namespace
 
-std::wstring startInstaller(const std::wstring& path) {
+InstallerStart startInstaller(const std::wstring& path, HWND owner) {
     DWORD attributes = ::GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return L"找不到安装程序文件：\r\n" + path + L"\r\n\r\n请确认光盘完好，安装程序位于光盘的 Install 文件夹中。";
+        return {InstallerStart::Outcome::failed,
+                L"找不到安装程序文件：\r\n" + path + L"\r\n\r\n请确认光盘完好，安装程序位于光盘的 Install 文件夹中。"};
 
-    std::wstring commandLine = L"\"" + path + L"\"";
+    // Through the shell rather than CreateProcess: an installer that asks to
+    // run elevated gets the consent prompt, where CreateProcess would fail
+    // with ERROR_ELEVATION_REQUIRED.
     std::wstring folder = win32::toWide(folderPart(win32::fromWide(path)));
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = SW_SHOWNORMAL;
-    PROCESS_INFORMATION started{};
-    if (!::CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                          folder.empty() ? nullptr : folder.c_str(), &startup, &started)) {
-        DWORD error = ::GetLastError();
-        return L"无法启动安装程序：\r\n" + path + L"\r\n\r\n" + systemMessage(error);
-    }
-    win32::UniqueKernelHandle process(started.hProcess), thread(started.hThread);
-    return {};
+    SHELLEXECUTEINFOW start{};
+    start.cbSize = sizeof start;
+    // The launcher ends right after this call: the start must be complete
+    // when it returns. Failures are reported by the launcher, not the shell.
+    start.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
+    start.hwnd = owner;
+    start.lpVerb = L"open";
+    start.lpFile = path.c_str();
+    start.lpDirectory = folder.empty() ? nullptr : folder.c_str();
+    start.nShow = SW_SHOWNORMAL;
+    if (::ShellExecuteExW(&start)) return {InstallerStart::Outcome::started, {}};
+    DWORD error = ::GetLastError();
+    if (error == ERROR_CANCELLED) return {InstallerStart::Outcome::declined, {}};
+    return {InstallerStart::Outcome::failed, L"无法启动安装程序：\r\n" + path + L"\r\n\r\n" + systemMessage(error)};
 }
 
 }  // namespace launcher

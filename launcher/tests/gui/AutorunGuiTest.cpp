@@ -460,6 +460,81 @@ TEST(AutorunAgreementWindow, BackAndInstallAgainShowAFreshAgreement) {
 }
 
 namespace {
+HWND focusOf(HWND window) {
+    GUITHREADINFO gui{};
+    gui.cbSize = sizeof gui;
+    return ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &gui) ? gui.hwndFocus : nullptr;
+}
+
+void sendKey(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    ::SendInput(1, &input, sizeof input);
+}
+
+// Presses the key (with Shift held when asked) on the keyboard, as the user
+// does, into the window, which is brought to the front first.
+void press(HWND window, WORD key, bool shift = false) {
+    waitFor([&] {
+        if (::GetForegroundWindow() != window) ::SetForegroundWindow(window);
+        return ::GetForegroundWindow() == window;
+    });
+    if (shift) sendKey(VK_SHIFT, false);
+    sendKey(key, false);
+    sendKey(key, true);
+    if (shift) sendKey(VK_SHIFT, true);
+}
+}  // namespace
+
+// Run on their own (the keyboard goes to whichever window is in front), not
+// beside the other runs of this program.
+TEST(AutorunKeyboard, TabAndShiftTabLeaveTheAgreementBoxAndGoRoundInTabOrder) {
+    CdImage cd(freshCdFolder(L"keyboard"), true);
+    ASSERT_TRUE(cd.ok());
+    LauncherRun run(cd.launcher());
+    HWND xy = run.openAgreement();
+    ASSERT_TRUE(xy);
+    HWND text1 = ::GetDlgItem(xy, IDC_FRMXY_TEXT1);
+    HWND disagree = ::GetDlgItem(xy, IDC_FRMXY_OPTION1_0), agree = ::GetDlgItem(xy, IDC_FRMXY_OPTION1_1);
+    HWND next = ::GetDlgItem(xy, IDC_FRMXY_CMDOK), pre = ::GetDlgItem(xy, IDC_FRMXY_CMDPRE),
+         cancel = ::GetDlgItem(xy, IDC_FRMXY_CMDCANCEL);
+    ASSERT_TRUE(waitFor([&] {
+        if (::GetForegroundWindow() != xy) ::SetForegroundWindow(xy);
+        return focusOf(xy) == text1;
+    })) << "the agreement box has the focus";
+
+    // Out of the box, onto the chosen option; the arrow chooses 我同意.
+    press(xy, VK_TAB);
+    EXPECT_TRUE(waitFor([&] { return focusOf(xy) == disagree; })) << "Tab leaves the agreement box";
+    press(xy, VK_RIGHT);
+    ASSERT_TRUE(waitFor([&] { return focusOf(xy) == agree && checked(agree); }));
+    ASSERT_TRUE(waitFor([&] { return ::IsWindowEnabled(next) != FALSE; }));
+    // Passing through the box by Tab does not select the whole agreement.
+    const LRESULT selection = ::SendMessageW(text1, EM_GETSEL, 0, 0);
+
+    const std::pair<HWND, const char*> forward[] = {
+        {next, "下一步"}, {pre, "上一步"}, {cancel, "取　消"}, {text1, "the agreement box"}, {agree, "我同意"}};
+    for (const auto& [control, name] : forward) {
+        press(xy, VK_TAB);
+        EXPECT_TRUE(waitFor([&] { return focusOf(xy) == control; })) << "Tab to " << name;
+    }
+    const std::pair<HWND, const char*> backward[] = {
+        {text1, "the agreement box"}, {cancel, "取　消"}, {pre, "上一步"}, {next, "下一步"}, {agree, "我同意"}};
+    for (const auto& [control, name] : backward) {
+        press(xy, VK_TAB, true);
+        EXPECT_TRUE(waitFor([&] { return focusOf(xy) == control; })) << "Shift+Tab to " << name;
+    }
+    EXPECT_EQ(::SendMessageW(text1, EM_GETSEL, 0, 0), selection) << "passing through the box selected its text";
+    EXPECT_TRUE(run.process().running());
+    EXPECT_FALSE(fileExists(cd.record()));
+
+    ::PostMessageW(xy, WM_CLOSE, 0, 0);
+    EXPECT_EQ(run.process().waitForExit(), 0u);
+}
+
+namespace {
 // Agrees, presses 下一步, checks the warning and that nothing started before
 // it is dismissed, dismisses it, and returns what the installer recorded.
 std::map<std::string, std::string> nextThroughWarning(LauncherRun& run, const CdImage& cd, const std::wstring& shot) {
