@@ -36,9 +36,13 @@ int run(HINSTANCE instance, int show) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
 
-    if (!ui::FrmMain::open(instance, show)) return 1;
+    HWND window = ui::FrmMain::open(instance, show);
+    if (!window) return 1;
     MSG msg;
     while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        // The browser's own keys (Tab between a page's fields, Delete, the
+        // editing shortcuts) before the window's translation.
+        if (::IsWindow(window) && ui::FrmMain::translateBrowserKeys(window, msg)) continue;
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);
     }

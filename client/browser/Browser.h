@@ -25,6 +25,13 @@ public:
     virtual void navigate(std::string_view address) = 0;
     // Pixel rectangle in the parent window's client area.
     virtual void setBounds(const RECT& bounds) = 0;
+    // The control's own window (its pages' windows are inside it); NULL
+    // when the control has none.
+    virtual HWND window() const = 0;
+    // Offers a keyboard message for the control's window, or a window inside
+    // it, to the control before the host translates it; true when the control
+    // took it (it is then not to be translated or dispatched).
+    virtual bool translateAccelerator(MSG& msg) = 0;
     // Delivers the control's window-closing event to the event sink through
     // IDispatch::Invoke, exactly as the control raises it, with the given
     // cancel flag. Returns the flag as the sink left it.

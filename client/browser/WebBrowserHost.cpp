@@ -1,7 +1,9 @@
 // A minimal OLE container for the WebBrowser control: client site, in-place
 // site and frame (the parent window is both), and a DWebBrowserEvents2 sink.
+#include "client/browser/ActiveObjectKeys.h"
 #include "client/browser/AddressScheme.h"
 #include "client/browser/Browser.h"
+#include "client/browser/ContainerSite.h"
 
 #include "common/win32/ComPtr.h"
 #include "common/win32/WideText.h"
@@ -24,7 +26,13 @@ public:
 
     void setBounds(const RECT& bounds) { bounds_ = bounds; }
     const RECT& bounds() const { return bounds_; }
-    void detach() { detached_ = true; }
+    const ActiveObjectKeys& activeObject() const { return activeObject_; }
+    // No more events; the active object is let go, which also ends the
+    // reference cycle between it and this site.
+    void detach() {
+        detached_ = true;
+        activeObject_.set(nullptr);
+    }
 
     // IUnknown
     STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
@@ -101,7 +109,11 @@ public:
     STDMETHODIMP GetBorder(LPRECT) override { return INPLACE_E_NOTOOLSPACE; }
     STDMETHODIMP RequestBorderSpace(LPCBORDERWIDTHS) override { return INPLACE_E_NOTOOLSPACE; }
     STDMETHODIMP SetBorderSpace(LPCBORDERWIDTHS) override { return S_OK; }
-    STDMETHODIMP SetActiveObject(IOleInPlaceActiveObject*, LPCOLESTR) override { return S_OK; }
+    // The control's keys go to this object first (see translateAccelerator).
+    STDMETHODIMP SetActiveObject(IOleInPlaceActiveObject* object, LPCOLESTR) override {
+        activeObject_.set(detached_ ? nullptr : object);
+        return S_OK;
+    }
     STDMETHODIMP InsertMenus(HMENU, LPOLEMENUGROUPWIDTHS) override { return E_NOTIMPL; }
     STDMETHODIMP SetMenu(HMENU, HOLEMENU, HWND) override { return S_OK; }
     STDMETHODIMP RemoveMenus(HMENU) override { return E_NOTIMPL; }
@@ -138,6 +150,7 @@ private:
     HWND parent_;
     RECT bounds_;
     BrowserEvents& events_;
+    ActiveObjectKeys activeObject_;
     bool detached_ = false;
 };
 
@@ -193,6 +206,19 @@ public:
             inPlace->SetObjectRects(&bounds, &bounds);
     }
 
+    HWND window() const override {
+        HWND window = nullptr;
+        if (auto inPlace = object_.query<IOleInPlaceObject>(IID_IOleInPlaceObject))
+            if (FAILED(inPlace->GetWindow(&window))) window = nullptr;
+        return window;
+    }
+
+    bool translateAccelerator(MSG& msg) override {
+        return site_->activeObject().active() && site_->activeObject().translate(msg, window());
+    }
+
+    IUnknown* site() const { return static_cast<IOleClientSite*>(site_.get()); }
+
     bool deliverWindowClosing(bool cancelled) override {
         // Arguments in reverse order, as the control passes them: Cancel by
         // reference, then IsChildWindow.
@@ -220,6 +246,11 @@ private:
 };
 
 }  // namespace
+
+IUnknown* containerSite(Browser& browser) {
+    auto* control = dynamic_cast<WebBrowserControl*>(&browser);
+    return control ? control->site() : nullptr;
+}
 
 std::unique_ptr<Browser> createWebBrowser(HWND parent, const RECT& bounds, BrowserEvents& events) {
     auto control = std::make_unique<WebBrowserControl>(parent, bounds, events);

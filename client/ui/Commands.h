@@ -21,6 +21,10 @@ inline constexpr int kPictureId = 3102;
 inline constexpr int kBrowserId = 3103;
 // Test builds only: delivers the browser's window-closing event to its sink.
 inline constexpr int kTestWindowClosingCommand = 3200;
+// Test builds only: hands the browser's frame a stand-in active object inside
+// the browser's window, which takes the focus and records the keys offered
+// to it (taking Tab) in its window's text.
+inline constexpr int kTestStandInActiveObjectCommand = 3201;
 
 // The command of a menu entry key; nullopt for a key that is no menu item.
 std::optional<int> menuCommandFor(std::string_view key);

@@ -28,6 +28,10 @@ class FrmMain final : private browser::BrowserEvents {
 public:
     // Opens the window; it lives until it is closed (the object with it).
     static HWND open(HINSTANCE instance, int show);
+    // The message loop's first step: a keyboard message for the browser's
+    // window (or one inside it) is offered to the browser; true when it took
+    // it, and then it is not to be translated or dispatched.
+    static bool translateBrowserKeys(HWND window, MSG& msg);
     ~FrmMain() override = default;
 
 private:
@@ -47,6 +51,9 @@ private:
     void onWindowClosing() override;
 
     RECT browserBounds() const;
+#ifdef NORVANE_PUBLISHER_TEST_HOOKS
+    void installStandInActiveObject();
+#endif
 
     HINSTANCE instance_;
     HWND window_ = nullptr;

@@ -1,6 +1,7 @@
 #include "client/ui/NeoCaption.h"
 
 #include "client/ui/ChromeError.h"
+#include "client/ui/DesktopComposition.h"
 #include "client/ui/ProgramName.h"
 
 #include "common/win32/ScopeGuard.h"
@@ -84,6 +85,9 @@ void cNeoCaption::Attach(HWND window, HBITMAP captionArt, HBITMAP frameArt, int 
     menuBar_.setFonts(barFont_.get(), menuFontHandle_.get());
     menuBar_.setColours(menuColours_);
     toolbarMenu_.attach(window);
+    // Under desktop composition the system would draw its own frame and
+    // caption buttons over ours.
+    setSystemFrameRendering(window, false);
 
     ::SetWindowPos(window, nullptr, 0, 0, 0, 0,
                    SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -101,9 +105,11 @@ void cNeoCaption::Detach() noexcept {
     // there is no frame to give back.
     const bool restore = hook_.attached() && window_ && ::IsWindow(window_);
     hook_.detach();
-    if (restore)
+    if (restore) {
+        setSystemFrameRendering(window_, true);
         ::SetWindowPos(window_, nullptr, 0, 0, 0, 0,
                        SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     menuBar_.attach(nullptr);
     toolbarMenu_.attach(nullptr);
     window_ = nullptr;

@@ -25,8 +25,16 @@ public:
 
 }  // namespace
 
+cToolbarMenu::~cToolbarMenu() {
+    if (!destroyed_) return;
+    *destroyed_ = true;
+    ::EndMenu();
+}
+
 void cToolbarMenu::open(int item) {
     if (!window_ || tracking) return;
+    bool destroyed = false;
+    destroyed_ = &destroyed;
     while (item >= 0 && item < bar_.count()) {
         HMENU menu = bar_.dropDown(item);
         if (!menu) break;
@@ -43,10 +51,12 @@ void cToolbarMenu::open(int item) {
             ::TrackPopupMenuEx(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_VERTICAL, box.left,
                                box.bottom, window_, &params);
         }
+        if (destroyed) return;
         bar_.setOpen(std::nullopt, false);
         item = next_;
     }
     current_ = -1;
+    destroyed_ = nullptr;
 }
 
 // Decides whether a message seen inside the menu's own loop moves on to

@@ -16,6 +16,7 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <tlhelp32.h>
 
 #include <gtest/gtest.h>
 
@@ -856,4 +857,129 @@ TEST_F(PublisherChromeTest, ReleasingOnTheSameButtonPostsItsCommand) {
     press(CaptionButton::Minimise, false);
     EXPECT_TRUE(waitFor([&] { return ::IsIconic(window_) != FALSE; })) << "minimised";
     EXPECT_FALSE(findTopLevelWindow(program_->id(), L"#32770", L"退出"));
+}
+
+namespace {
+
+// Runs the program with Wine's heap checks, which fill freed blocks: an object
+// used after the window took it with it then shows as a crash instead of
+// passing unseen.
+class PublisherHeapCheckedTest : public PublisherChromeTest {
+protected:
+    void SetUp() override {
+        wchar_t previous[256] = {};
+        const bool had = ::GetEnvironmentVariableW(L"WINEDEBUG", previous, 256) > 0;
+        ::SetEnvironmentVariableW(L"WINEDEBUG", L"-all,warn+heap");
+        PublisherChromeTest::SetUp();
+        ::SetEnvironmentVariableW(L"WINEDEBUG", had ? previous : nullptr);
+    }
+};
+
+}  // namespace
+
+TEST_F(PublisherHeapCheckedTest, SessionEndingUnderAnOpenDropDownEndsTheProgramCleanly) {
+    sendKey(VK_MENU, false);
+    pressKey('M');
+    sendKey(VK_MENU, true);
+    ASSERT_TRUE(waitFor([&] { return dropDown() != nullptr; }));
+    // Log-off: the window is destroyed by a message the drop-down's own loop
+    // dispatches, while the chrome is still inside that loop.
+    ::PostMessageW(window_, WM_ENDSESSION, TRUE, 0);
+    EXPECT_EQ(program_->waitForExit(), 0u) << "ended cleanly, without a crash";
+}
+
+namespace {
+
+// As on Windows XP, which has no desktop composition library.
+class PublisherWithoutCompositionTest : public PublisherChromeTest {
+protected:
+    void SetUp() override {
+        wchar_t previous[512] = {};
+        const bool had = ::GetEnvironmentVariableW(L"WINEDLLOVERRIDES", previous, 512) > 0;
+        std::wstring overrides = std::wstring(had ? previous : L"") + (had ? L";" : L"") + L"dwmapi=d";
+        ::SetEnvironmentVariableW(L"WINEDLLOVERRIDES", overrides.c_str());
+        PublisherChromeTest::SetUp();
+        ::SetEnvironmentVariableW(L"WINEDLLOVERRIDES", had ? previous : nullptr);
+    }
+};
+
+bool loadedInto(DWORD process, const wchar_t* module) {
+    win32::UniqueKernelHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, process));
+    MODULEENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = ::Module32FirstW(snapshot.get(), &entry); more; more = ::Module32NextW(snapshot.get(), &entry))
+        if (::lstrcmpiW(entry.szModule, module) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(PublisherWithoutCompositionTest, StartsAndDrawsItsOwnCaption) {
+    EXPECT_FALSE(loadedInto(program_->id(), L"dwmapi.dll")) << "the library was to be missing";
+    EXPECT_TRUE(waitFor([&] { return captionShows(0); })) << "the drawn caption";
+    EXPECT_FALSE(saveScreenshot(window_, L"publisher_without_composition").empty());
+}
+
+namespace {
+
+struct IdSearch {
+    int id;
+    HWND found;
+};
+BOOL CALLBACK matchId(HWND child, LPARAM data) {
+    auto* search = reinterpret_cast<IdSearch*>(data);
+    if (::GetDlgCtrlID(child) != search->id) return TRUE;
+    search->found = child;
+    return FALSE;
+}
+HWND descendantWithId(HWND window, int id) {
+    IdSearch search{id, nullptr};
+    ::EnumChildWindows(window, matchId, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND focusOf(HWND window) {
+    GUITHREADINFO gui{};
+    gui.cbSize = sizeof gui;
+    return ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &gui) ? gui.hwndFocus : nullptr;
+}
+
+}  // namespace
+
+// The keys of the browser's pages reach the browser before the window
+// translates them: here a stand-in for its active object, inside the
+// browser's window, which records what it is offered and takes Tab. Outside
+// the browser the window's own keys work as before.
+TEST_F(PublisherChromeTest, BrowserIsOfferedItsKeysFirstAndTheWindowKeepsItsOwn) {
+    ::SendMessageW(window_, WM_COMMAND, ui::kTestStandInActiveObjectCommand, 0);
+    HWND standIn = descendantWithId(window_, ui::kTestStandInActiveObjectCommand);
+    ASSERT_TRUE(standIn);
+    EXPECT_NE(::GetParent(standIn), window_) << "inside the browser's window, not beside it";
+    HWND page = ::GetWindow(standIn, GW_CHILD);
+    ASSERT_TRUE(waitFor([&] { return focusOf(window_) == page; }));
+
+    pressKey(VK_TAB);
+    pressKey(VK_DELETE);
+    sendKey(VK_CONTROL, false);
+    pressKey('C');
+    sendKey(VK_CONTROL, true);
+    EXPECT_TRUE(waitFor([&] { return windowText(standIn) == L"Tab Delete Ctrl+C"; }))
+        << "offered: " << win32::fromWide(windowText(standIn));
+    EXPECT_EQ(focusOf(window_), page) << "the browser took Tab: the window did not move the focus";
+
+    // The focus outside the browser, in the navigation list.
+    RECT list{};
+    ::GetWindowRect(list_, &list);
+    mouseTo({(list.left + list.right) / 2, list.bottom - 4});
+    sendMouse(MOUSEEVENTF_LEFTDOWN);
+    sendMouse(MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(waitFor([&] { return focusOf(window_) == list_; }));
+    pressKey(VK_TAB);
+    sendKey(VK_MENU, false);
+    pressKey('M');
+    sendKey(VK_MENU, true);
+    EXPECT_TRUE(waitFor([&] { return dropDown() != nullptr; })) << "Alt and the access key open the menu";
+    pressKey(VK_ESCAPE);
+    EXPECT_TRUE(waitFor([&] { return dropDown() == nullptr; }));
+    EXPECT_EQ(windowText(standIn), L"Tab Delete Ctrl+C") << "nothing outside the browser was offered to it";
 }
