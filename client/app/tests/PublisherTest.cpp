@@ -20,8 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace testsupport;
@@ -861,23 +863,99 @@ TEST_F(PublisherChromeTest, ReleasingOnTheSameButtonPostsItsCommand) {
 
 namespace {
 
-// Runs the program with Wine's heap checks, which fill freed blocks: an object
-// used after the window took it with it then shows as a crash instead of
-// passing unseen.
+// Runs the program with the heap's free checking (its image's GlobalFlag,
+// which Windows and Wine read at the program's start): freed blocks are
+// filled, so an object used after the window took it with it shows as a
+// crash instead of passing unseen.
+// Follows a running process as its debugger and counts the access violations
+// it meets, also those that something inside it swallows (a fault in a
+// window procedure does not always end the program).
+class FaultWatch {
+public:
+    explicit FaultWatch(DWORD process) : process_(process), thread_([this] { follow(); }) {
+        waitFor([&] { return state_ != State::starting; });
+    }
+    FaultWatch(const FaultWatch&) = delete;
+    FaultWatch& operator=(const FaultWatch&) = delete;
+    ~FaultWatch() {
+        stop_ = true;
+        thread_.join();
+    }
+    bool attached() const { return state_ == State::attached || state_ == State::ended; }
+    bool ended() const { return state_ == State::ended; }
+    int faults() const { return faults_; }
+
+private:
+    enum class State { starting, failed, attached, ended };
+
+    void follow() {
+        if (!::DebugActiveProcess(process_)) {
+            state_ = State::failed;
+            return;
+        }
+        ::DebugSetProcessKillOnExit(FALSE);
+        state_ = State::attached;
+        while (state_ != State::ended && !stop_) {
+            DEBUG_EVENT event{};
+            if (!::WaitForDebugEvent(&event, 50)) continue;
+            DWORD answer = DBG_CONTINUE;
+            switch (event.dwDebugEventCode) {
+            case CREATE_PROCESS_DEBUG_EVENT:
+                if (event.u.CreateProcessInfo.hFile) ::CloseHandle(event.u.CreateProcessInfo.hFile);
+                break;
+            case LOAD_DLL_DEBUG_EVENT:
+                if (event.u.LoadDll.hFile) ::CloseHandle(event.u.LoadDll.hFile);
+                break;
+            case EXCEPTION_DEBUG_EVENT:
+                if (event.u.Exception.ExceptionRecord.ExceptionCode == EXCEPTION_ACCESS_VIOLATION) ++faults_;
+                // The program's own handling goes on as without a debugger.
+                if (event.u.Exception.ExceptionRecord.ExceptionCode != EXCEPTION_BREAKPOINT)
+                    answer = DBG_EXCEPTION_NOT_HANDLED;
+                break;
+            case EXIT_PROCESS_DEBUG_EVENT:
+                state_ = State::ended;
+                break;
+            }
+            ::ContinueDebugEvent(event.dwProcessId, event.dwThreadId, answer);
+        }
+        if (state_ != State::ended) ::DebugActiveProcessStop(process_);
+    }
+
+    DWORD process_;
+    std::atomic<State> state_{State::starting};
+    std::atomic<bool> stop_{false};
+    std::atomic<int> faults_{0};
+    std::thread thread_;
+};
+
 class PublisherHeapCheckedTest : public PublisherChromeTest {
 protected:
+    static constexpr wchar_t kImageOptions[] =
+        L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Image File Execution Options\\publisher_loopback.exe";
+
     void SetUp() override {
-        wchar_t previous[256] = {};
-        const bool had = ::GetEnvironmentVariableW(L"WINEDEBUG", previous, 256) > 0;
-        ::SetEnvironmentVariableW(L"WINEDEBUG", L"-all,warn+heap");
+        HKEY key = nullptr;
+        ASSERT_EQ(::RegCreateKeyExW(HKEY_LOCAL_MACHINE, kImageOptions, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                                    nullptr),
+                  ERROR_SUCCESS);
+        win32::UniqueRegKey options(key);
+        const DWORD flags = 0x30;  // FLG_HEAP_ENABLE_TAIL_CHECK | FLG_HEAP_ENABLE_FREE_CHECK
+        ASSERT_EQ(::RegSetValueExW(options.get(), L"GlobalFlag", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&flags),
+                                   sizeof flags),
+                  ERROR_SUCCESS);
         PublisherChromeTest::SetUp();
-        ::SetEnvironmentVariableW(L"WINEDEBUG", had ? previous : nullptr);
+    }
+    void TearDown() override {
+        PublisherChromeTest::TearDown();
+        ::RegDeleteKeyW(HKEY_LOCAL_MACHINE, kImageOptions);
     }
 };
 
 }  // namespace
 
 TEST_F(PublisherHeapCheckedTest, SessionEndingUnderAnOpenDropDownEndsTheProgramCleanly) {
+    FaultWatch watch(program_->id());
+    ASSERT_TRUE(watch.attached());
     sendKey(VK_MENU, false);
     pressKey('M');
     sendKey(VK_MENU, true);
@@ -885,7 +963,9 @@ TEST_F(PublisherHeapCheckedTest, SessionEndingUnderAnOpenDropDownEndsTheProgramC
     // Log-off: the window is destroyed by a message the drop-down's own loop
     // dispatches, while the chrome is still inside that loop.
     ::PostMessageW(window_, WM_ENDSESSION, TRUE, 0);
-    EXPECT_EQ(program_->waitForExit(), 0u) << "ended cleanly, without a crash";
+    EXPECT_EQ(program_->waitForExit(), 0u) << "ended";
+    EXPECT_TRUE(waitFor([&] { return watch.ended(); }));
+    EXPECT_EQ(watch.faults(), 0) << "access violations on the way";
 }
 
 namespace {
