@@ -17,8 +17,15 @@ struct Piece {
 
 }  // namespace
 
-std::string expandReferences(std::string_view text, const ValueLookup& lookup) {
+std::string expandReferences(std::string_view text, const ValueLookup& lookup, char valueComma) {
     std::string out;
+    const auto append = [&out, valueComma](std::string_view piece, bool isValue) {
+        const std::size_t from = out.size();
+        out.append(piece);
+        if (isValue && valueComma != ',')
+            for (std::size_t i = from; i < out.size(); ++i)
+                if (out[i] == ',') out[i] = valueComma;
+    };
     std::vector<Piece> pieces;
     pieces.push_back({text, {}, false});
     std::size_t pending = text.size();  // bytes left in all pieces
@@ -29,12 +36,12 @@ std::string expandReferences(std::string_view text, const ValueLookup& lookup) {
         Piece& top = pieces.back();
         const std::size_t open = top.rest.find('%');
         if (open == std::string_view::npos) {
-            out.append(top.rest);
+            append(top.rest, top.isValue);
             pending -= top.rest.size();
             pieces.pop_back();
             continue;
         }
-        out.append(top.rest.substr(0, open));
+        append(top.rest.substr(0, open), top.isValue);
         pending -= open;
         top.rest.remove_prefix(open);
 

@@ -24,6 +24,9 @@ inline constexpr std::size_t maxReplacements = std::size_t{1} << 16;
 // values must stay unchanged while an expansion runs.
 using ValueLookup = std::function<const std::string*(std::string_view name)>;
 
-std::string expandReferences(std::string_view text, const ValueLookup& lookup);
+// Every comma that an inserted value brings in becomes valueComma; the
+// text's own commas stay. Record lines use this so that a value can never
+// split a field in two.
+std::string expandReferences(std::string_view text, const ValueLookup& lookup, char valueComma = ',');
 
 }  // namespace setup

@@ -44,8 +44,8 @@ const std::string* SetupSettings::find(std::string_view name) const {
     return it == values_.end() ? nullptr : &it->second;
 }
 
-std::string SetupSettings::expandedUnlocked(std::string_view text) const {
-    return expandReferences(text, [this](std::string_view name) { return find(name); });
+std::string SetupSettings::expandedUnlocked(std::string_view text, char valueComma) const {
+    return expandReferences(text, [this](std::string_view name) { return find(name); }, valueComma);
 }
 
 void SetupSettings::set(std::string_view name, std::string_view value) {
@@ -76,6 +76,11 @@ void SetupSettings::expand(std::string& text) {
 std::string SetupSettings::expanded(std::string_view text) {
     Lock lock(mutex_);
     return expandedUnlocked(text);
+}
+
+std::string SetupSettings::expanded(std::string_view text, char valueComma) {
+    Lock lock(mutex_);
+    return expandedUnlocked(text, valueComma);
 }
 
 std::string SetupSettings::message(int number) {

@@ -64,6 +64,9 @@ public:
     // Replaces %Name% references; creates no entries.
     void expand(std::string& text);
     std::string expanded(std::string_view text);
+    // The same, with every comma an inserted value brings turned into
+    // valueComma (see expandReferences).
+    std::string expanded(std::string_view text, char valueComma);
 
     // Named shortcuts.
     std::string productName() override { return get("ProductName"); }
@@ -156,7 +159,7 @@ private:
 
     std::string& entry(std::string_view name);
     const std::string* find(std::string_view name) const;
-    std::string expandedUnlocked(std::string_view text) const;
+    std::string expandedUnlocked(std::string_view text, char valueComma = ',') const;
 
     // Loading (SetupScriptLoad.cpp).
     void load();

@@ -8,6 +8,25 @@ namespace {
 
 using ExpansionTest = testing::StoreTest;
 
+TEST_F(ExpansionTest, CommasOfInsertedValuesCanBeSetApart) {
+    store.set("Company", "Acme, Ltd");
+    store.set("AppDir", "C:\\%Company%\\Tool, 2");
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a,%AppDir%,b", "a,C:\\Acme; Ltd\\Tool; 2,b"},  // nested values too
+        {"%Company%,&comma;", "Acme; Ltd,&comma;"},
+        {"%No,Such%,x", "%No,Such%,x"},  // the text's own commas stay
+        {",,", ",,"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(store.expanded(c.text, ';'), c.expected) << c.text;
+        EXPECT_EQ(store.expanded(c.text, ','), store.expanded(c.text)) << c.text;
+    }
+}
+
 TEST_F(ExpansionTest, ReferencesAreReplacedByCurrentValues) {
     store.set("ProgramFiles", "C:\\Program Files");
     store.set("AppDir", "%ProgramFiles%\\Acme");

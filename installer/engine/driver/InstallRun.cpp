@@ -1,6 +1,7 @@
 #include "installer/engine/driver/InstallRun.h"
 
 #include "installer/engine/driver/RecordSkipRules.h"
+#include "installer/engine/records/RecordFields.h"
 
 namespace setup {
 
@@ -118,7 +119,7 @@ void InstallRun::runSection(const InstallSection& section) {
             continue;
         }
         if (skipsRecord(section.name, line, icons)) continue;
-        handlers_.apply(section.handler, section.category, settings_.expanded(line));
+        handlers_.apply(section.handler, section.category, expandedRecordLine(settings_, line));
         if (stopping()) return;
         stepBoth();
     }

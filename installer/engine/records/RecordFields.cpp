@@ -1,6 +1,9 @@
 #include "installer/engine/records/RecordFields.h"
 
+#include "installer/core/SetupSettings.h"
 #include "installer/core/TextNumbers.h"
+
+#include <algorithm>
 
 namespace setup {
 
@@ -14,6 +17,11 @@ RecordFields::RecordFields(std::string_view line) {
         start = comma + 1;
     }
     fields_.emplace_back(line.substr(start));
+    for (std::string& field : fields_) std::replace(field.begin(), field.end(), substitutedComma, ',');
+}
+
+std::string expandedRecordLine(SetupSettings& settings, std::string_view line) {
+    return settings.expanded(line, substitutedComma);
 }
 
 std::string RecordFields::raw(std::size_t n) const {

@@ -12,10 +12,23 @@
 
 namespace setup {
 
+class SetupSettings;
+
+// A value expanded into a record line may hold commas (a folder such as
+// "C:\Program Files\Acme, Ltd"). They reach the splitter as this byte, which
+// no ANSI text uses, so that a value never adds a field, and every field
+// reads it back as a comma, decoded or not.
+inline constexpr char substitutedComma = '\x01';
+
+// The line with its %Name% references expanded, the commas of the values
+// carried as substitutedComma.
+std::string expandedRecordLine(SetupSettings& settings, std::string_view line);
+
 class RecordFields {
 public:
     // The line ends at its first zero byte, as the C text it is everywhere
-    // else (registry, shell and profile calls all stop there).
+    // else (registry, shell and profile calls all stop there). A
+    // substitutedComma is a comma inside its field.
     explicit RecordFields(std::string_view line);
 
     // Fields in the line: one more than its commas (a line without any is

@@ -15,13 +15,16 @@
 
 namespace {
 
-// The line as a C text, cut at every comma.
+// The line as a C text, cut at every comma; a comma that came with an
+// expanded value stays in its field.
 std::vector<std::string> referenceSplit(const std::string& line) {
     std::vector<std::string> fields(1);
     for (const char c : line) {
         if (c == '\0') break;
         if (c == ',')
             fields.emplace_back();
+        else if (c == setup::substitutedComma)
+            fields.back() += ',';
         else
             fields.back() += c;
     }
