@@ -29,6 +29,8 @@ InstallRun::End InstallRun::run() noexcept {
         failure_ = std::current_exception();
         end = End::failed;
     }
+    if (end != End::finished) noteRestart();
+    if (end == End::stopped) registerAfterStop();
     if (end != End::finished) {
         try {
             closeHandlers(end == End::stopped);
@@ -60,27 +62,29 @@ InstallRun::End InstallRun::install() {
 
     imitation_ = settings_.getBool("Imitation");
     log_ = &settings_.createLog(imitation_ || !settings_.getBool("EnableUninstaller"));
+    entries_.watch(*log_);
     errors_ = std::make_unique<ErrorLog>(logFiles_, settings_.appDir(), *log_);
-    handlers_.open(HandlerKind::file, *log_, *errors_);
+    handlers_.open(HandlerKind::file, entries_, *errors_);
 
     // The three groups of files and folders; an Abort in the in-use dialog
     // ends the run at the end of its group.
     runSections(section::applicationFolders, section::fontFiles - 1);
     if (stopping()) return End::stopped;
-    handlers_.open(HandlerKind::font, *log_, *errors_);
+    handlers_.open(HandlerKind::font, entries_, *errors_);
     runSections(section::fontFiles, section::systemFolders - 1);
     if (stopping()) return End::stopped;
     runSections(section::systemFolders, section::shortcutFolders - 1);
     if (stopping()) return End::stopped;
 
     runSections(section::shortcutFolders, section::shortcutFolders);
-    host_.setRestartNeeded(handlers_.restartScheduled() || settings_.getBool("ForceRestart"));
+    noteRestart();
     if (stopRequested_) return End::stopped;
 
     progress_.setStatus(registryStatusText);
     for (std::size_t index = section::registryEntries; index <= section::iniFiles; ++index) {
         const InstallSection& current = installSections[index];
-        handlers_.open(current.handler, *log_, *errors_);
+        handlers_.open(current.handler, entries_, *errors_);
+        if (current.handler == HandlerKind::registry) registryOpen_ = true;
         runSection(current);
         // The shortcut handler brackets its own COM use: it goes at once.
         if (current.handler == HandlerKind::shortcut) handlers_.close(current.handler);
@@ -129,6 +133,28 @@ void InstallRun::stepBoth() {
     host_.pause(recordPause);
     progress_.stepOverall();
     progress_.stepSection();
+}
+
+void InstallRun::noteRestart() noexcept {
+    try {
+        host_.setRestartNeeded(handlers_.restartScheduled() || settings_.getBool("ForceRestart"));
+    } catch (...) {
+        // Only the store's own failures can come here; the restart question
+        // is then left as it was.
+    }
+}
+
+void InstallRun::registerAfterStop() noexcept {
+    if (imitation_ || !entries_.recordedAny() || !errors_) return;
+    try {
+        if (!settings_.getBool("EnableUninstaller")) return;
+        if (!registryOpen_) handlers_.open(HandlerKind::registry, entries_, *errors_);
+        registryOpen_ = true;
+        handlers_.registerUninstaller();
+    } catch (...) {
+        // The stop is what the user asked for; a failed registration shows
+        // in the missing entry, and setup.log still lists what was installed.
+    }
 }
 
 void InstallRun::closeHandlers(bool reportFailure) {

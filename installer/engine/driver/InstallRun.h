@@ -64,6 +64,27 @@ private:
     // Closes the handlers and writes error.log; its failure is dropped when
     // one is being reported already.
     void closeHandlers(bool reportFailure);
+    // restartNeeded from what the run left: a file waiting for the restart,
+    // or ForceRestart. Set on every end, so a stopped run still asks.
+    void noteRestart() noexcept;
+    // A stopped run that recorded something can still be removed from
+    // Add/Remove Programs: the uninstaller is registered as at a whole run.
+    void registerAfterStop() noexcept;
+
+    // Passes every entry on to the log and notes that this run recorded one.
+    class EntryWatch : public LogRecorder {
+    public:
+        void watch(LogRecorder& log) noexcept { log_ = &log; }
+        bool recordedAny() const noexcept { return recordedAny_; }
+        void addEntry(FileCategory category, LogKind kind, std::string_view text) override {
+            recordedAny_ = true;
+            log_->addEntry(category, kind, text);
+        }
+
+    private:
+        LogRecorder* log_ = nullptr;
+        bool recordedAny_ = false;
+    };
 
     SetupSettings& settings_;
     TextFileStore& logFiles_;
@@ -74,6 +95,8 @@ private:
     std::atomic<bool> stopRequested_{false};
     bool imitation_ = false;
     LogRecorder* log_ = nullptr;
+    EntryWatch entries_;
+    bool registryOpen_ = false;
     std::unique_ptr<ErrorLog> errors_;
     std::exception_ptr failure_;
 };

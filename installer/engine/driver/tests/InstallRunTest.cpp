@@ -294,6 +294,100 @@ TEST_F(InstallRunTest, RestartIsNeededForAFileLeftForRestartOrForceRestartAndOth
     }
 }
 
+TEST_F(InstallRunTest, EveryEndOfARunSetsTheRestartFromWhatItLeft) {
+    enum class Ending { abort, leave, failure };
+    struct Case {
+        Ending ending;
+        bool scheduled;
+        const char* forceRestart;
+        const char* expected;
+        InstallRun::End end;
+    };
+    const Case cases[] = {
+        {Ending::abort, true, "No", "restart yes", InstallRun::End::stopped},
+        {Ending::abort, false, "Yes", "restart yes", InstallRun::End::stopped},
+        {Ending::abort, false, "No", "restart no", InstallRun::End::stopped},
+        {Ending::leave, true, "No", "restart yes", InstallRun::End::stopped},
+        {Ending::leave, false, "Yes", "restart yes", InstallRun::End::stopped},
+        {Ending::failure, true, "No", "restart yes", InstallRun::End::failed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.ending));
+        events.clear();
+        settings.reset();
+        scriptWith({std::string("ForceRestart=").append(c.forceRestart)},
+                   {"[APPLICATION_FILES]", "1,a.txt,%AppDir%\\a.txt", "1,b.txt,%AppDir%\\b.txt"});
+        handlers.restart = c.scheduled;
+        std::unique_ptr<InstallRun> installRun;
+        handlers.onApply.clear();
+        handlers.onApply["1,a.txt,C:\\App\\a.txt"] = [&](LogRecorder&, ErrorRecorder&) {
+            if (c.ending == Ending::abort) settings->requestCancel();
+            if (c.ending == Ending::leave) installRun->requestStop();
+            if (c.ending == Ending::failure) throw std::runtime_error("broken");
+        };
+        installRun = std::make_unique<InstallRun>(load(), files, progress, handlers, host);
+        EXPECT_EQ(installRun->run(), c.end);
+        EXPECT_EQ(count(c.expected), 1);
+        EXPECT_EQ(count("restart yes") + count("restart no"), 1);
+        // Read while the file handler still exists: it knows what waits.
+        const auto restart = std::find(events.begin(), events.end(), c.expected);
+        const auto closed = std::find(events.begin(), events.end(), "close all");
+        EXPECT_LT(restart, closed);
+    }
+}
+
+TEST_F(InstallRunTest, AStoppedRunThatRecordedSomethingRegistersTheUninstaller) {
+    struct Case {
+        const char* enableUninstaller;
+        bool recordsAnEntry;
+        bool registered;
+    };
+    for (const Case c : {Case{"Yes", true, true}, Case{"Yes", false, false}, Case{"No", true, false}}) {
+        SCOPED_TRACE(std::string(c.enableUninstaller) + (c.recordsAnEntry ? " recorded" : " nothing recorded"));
+        events.clear();
+        settings.reset();
+        scriptWith({std::string("EnableUninstaller=").append(c.enableUninstaller)},
+                   {"[APPLICATION_FILES]", "1,a.txt,%AppDir%\\a.txt", "1,b.txt,%AppDir%\\b.txt"});
+        handlers.onApply.clear();
+        handlers.onApply["1,a.txt,C:\\App\\a.txt"] = [&](LogRecorder& log, ErrorRecorder&) {
+            if (c.recordsAnEntry) log.addEntry(FileCategory::application, LogKind::file, "C:\\App\\a.txt");
+            settings->requestCancel();
+        };
+        ASSERT_EQ(run(), InstallRun::End::stopped);
+        EXPECT_EQ(count("register uninstaller"), c.registered ? 1 : 0);
+        if (c.registered) {
+            // Through a registry handler made for it, before all are closed.
+            const Events tail = {"open registry", "register uninstaller", "close all", "stopped"};
+            EXPECT_EQ(Events(events.end() - 4, events.end()), tail);
+        }
+    }
+
+    // Stopped while the registry handler exists: that one registers.
+    events.clear();
+    settings.reset();
+    scriptWith({"EnableUninstaller=Yes"}, {"[REGISTRY_ENTRIES]", "key,HKCU,A", "key,HKCU,B"});
+    handlers.onApply.clear();
+    std::unique_ptr<InstallRun> installRun;
+    handlers.onApply["key,HKCU,A"] = [&](LogRecorder& log, ErrorRecorder&) {
+        log.addEntry(FileCategory::system, LogKind::registryKey, "HKCU,A");
+        installRun->requestStop();
+    };
+    installRun = std::make_unique<InstallRun>(load(), files, progress, handlers, host);
+    ASSERT_EQ(installRun->run(), InstallRun::End::stopped);
+    EXPECT_EQ(count("open registry"), 1);
+    EXPECT_EQ(count("register uninstaller"), 1);
+
+    // Imitation never registers, stopped or not.
+    events.clear();
+    settings.reset();
+    scriptWith({"EnableUninstaller=Yes"}, {"[APPLICATION_FILES]", "1,a,b", "1,c,d"});
+    load().set("Imitation", "Y");
+    InstallRun imitation(*settings, files, progress, handlers, host);
+    imitation.requestStop();
+    ASSERT_EQ(imitation.run(), InstallRun::End::stopped);
+    EXPECT_EQ(count("register uninstaller"), 0);
+}
+
 TEST_F(InstallRunTest, AbortInApplicationFilesStopsAfterThatRecordAndKeepsWhatWasRecorded) {
     scriptWith({"EnableUninstaller=Yes"},
                {"[APPLICATION_FILES]", "1,a.txt,%AppDir%\\a.txt", "1,b.txt,%AppDir%\\b.txt",
@@ -308,9 +402,10 @@ TEST_F(InstallRunTest, AbortInApplicationFilesStopsAfterThatRecordAndKeepsWhatWa
         settings->requestCancel();  // the in-use dialog's Abort
     };
     ASSERT_EQ(run(), InstallRun::End::stopped);
-    const Events expectedTail = {"apply file app 1,b.txt,C:\\App\\b.txt", "close all", "stopped"};
+    const Events expectedTail = {"apply file app 1,b.txt,C:\\App\\b.txt", "restart no", "open registry",
+                                 "register uninstaller", "close all", "stopped"};
     ASSERT_GE(events.size(), expectedTail.size());
-    EXPECT_EQ(Events(events.end() - 3, events.end()), expectedTail);
+    EXPECT_EQ(Events(events.end() - 6, events.end()), expectedTail);
     EXPECT_EQ(count("open font"), 0);
     EXPECT_EQ(count("after-install"), 0);
     EXPECT_EQ(count("overall+"), 1);  // only the first record was stepped
@@ -354,7 +449,7 @@ TEST_F(InstallRunTest, LeavingSetupStopsAfterTheCurrentRecordInAnySection) {
     ASSERT_EQ(installRun->run(), InstallRun::End::stopped);
     EXPECT_EQ(count("apply registry system key,HKCU,B"), 0);
     EXPECT_EQ(count("open filetype"), 0);
-    EXPECT_EQ(count("register uninstaller"), 0);
+    EXPECT_EQ(count("register uninstaller"), 1);  // what was recorded can be removed
     EXPECT_EQ(events.back(), "stopped");
     settings->endRun();
     const std::string& log = files.files[setupLogPath];
