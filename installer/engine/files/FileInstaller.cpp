@@ -1,6 +1,7 @@
 #include "installer/engine/files/FileInstaller.h"
 
 #include "installer/engine/files/FileFactsReading.h"
+#include "installer/engine/files/PathText.h"
 #include "installer/engine/files/WinFile.h"
 
 #include <windows.h>
@@ -23,14 +24,14 @@ InstallOutcome FileInstaller::installFile(const std::string& member, const std::
 InstallOutcome FileInstaller::installUnconditionally(const std::string& member, const std::string& destination,
                                                      std::uint32_t installFlags) {
     if (!fileExists(destination)) return {archive_.locate(member) && archive_.extractTo(destination), false};
-    const auto copy = extractToTemporaryCopy(member);
+    const auto copy = extractToTemporaryCopy(member, destination);
     if (!copy) return {};
     return putInPlace(*copy, destination, installFlags);
 }
 
 InstallOutcome FileInstaller::installCompared(const std::string& member, const std::string& destination,
                                               std::uint32_t installFlags, int replaceMode) {
-    const auto copy = extractToTemporaryCopy(member);
+    const auto copy = extractToTemporaryCopy(member, destination);
     if (!copy) return {};
     if (replacesExisting(replaceMode, factsForMode(destination, replaceMode), factsForMode(*copy, replaceMode)))
         return putInPlace(*copy, destination, installFlags);
@@ -38,11 +39,19 @@ InstallOutcome FileInstaller::installCompared(const std::string& member, const s
     return {true, false};
 }
 
-std::optional<std::string> FileInstaller::extractToTemporaryCopy(const std::string& member) {
-    char folder[MAX_PATH];
+std::optional<std::string> FileInstaller::extractToTemporaryCopy(const std::string& member,
+                                                                 const std::string& destination) {
     char copy[MAX_PATH];
-    const DWORD length = ::GetTempPathA(MAX_PATH, folder);
-    if (length == 0 || length >= MAX_PATH || !::GetTempFileNameA(folder, "tmp", 0, copy)) return std::nullopt;
+    // Beside the destination: a replacement at restart moves the copy, which
+    // only works on the destination's own volume. A folder that takes no new
+    // file falls back to the temporary folder.
+    std::string besideDestination = splitPath(destination).folder;
+    if (!besideDestination.empty() && besideDestination.back() == ':') besideDestination += '\\';
+    if (besideDestination.empty() || !::GetTempFileNameA(besideDestination.c_str(), "tmp", 0, copy)) {
+        char temporary[MAX_PATH];
+        const DWORD length = ::GetTempPathA(MAX_PATH, temporary);
+        if (length == 0 || length >= MAX_PATH || !::GetTempFileNameA(temporary, "tmp", 0, copy)) return std::nullopt;
+    }
     if (archive_.locate(member) && archive_.extractTo(copy)) return std::string(copy);
     ::DeleteFileA(copy);
     return std::nullopt;
@@ -50,9 +59,10 @@ std::optional<std::string> FileInstaller::extractToTemporaryCopy(const std::stri
 
 InstallOutcome FileInstaller::putInPlace(const std::string& copy, const std::string& destination,
                                          std::uint32_t installFlags) {
-    if (!replacer_.replaceFile(copy, destination, installFlags)) return {true, true};
-    ::DeleteFileA(copy.c_str());
-    return {true, false};
+    const Replacement replacement = replacer_.replaceFile(copy, destination, installFlags);
+    // Only the move at restart still needs the copy.
+    if (replacement != Replacement::atRestart) ::DeleteFileA(copy.c_str());
+    return {true, replacement != Replacement::done};
 }
 
 }  // namespace setup

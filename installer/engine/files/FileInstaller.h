@@ -15,8 +15,10 @@ namespace setup {
 struct InstallOutcome {
     // The record counts as installed (also when an existing file was kept).
     bool installed = false;
-    // The new file could not be put in place now; its temporary copy stays,
-    // as the source of the replacement at the next start of Windows.
+    // The new file could not simply be copied over the destination: it was
+    // swapped in with the old one deleted at restart, or it replaces the
+    // destination at restart (its temporary copy stays for that), or the
+    // user answered Abort. Such a file is not registered now.
     bool deferredCopy = false;
 };
 
@@ -35,9 +37,10 @@ public:
 private:
     InstallOutcome installCompared(const std::string& member, const std::string& destination,
                                    std::uint32_t installFlags, int replaceMode);
-    // A new empty file "tmp....tmp" in the temporary folder, with the member
-    // in it; none (and no file) when either step fails.
-    std::optional<std::string> extractToTemporaryCopy(const std::string& member);
+    // A new file "tmp....tmp" beside the destination (or in the temporary
+    // folder), with the member in it; none (and no file) when either step
+    // fails.
+    std::optional<std::string> extractToTemporaryCopy(const std::string& member, const std::string& destination);
     // The copy replaces the destination, or stays for the restart.
     InstallOutcome putInPlace(const std::string& copy, const std::string& destination, std::uint32_t installFlags);
 

@@ -27,7 +27,10 @@ bool swapNow(const std::string& prepared, const std::string& destination) {
         ::MoveFileExA(aside->c_str(), destination.c_str(), MOVEFILE_COPY_ALLOWED);
         return false;
     }
-    return ::MoveFileExA(aside->c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+    // The new file is in place either way. When its deletion at restart
+    // cannot be registered the old one may still go now; else it stays.
+    if (!::MoveFileExA(aside->c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT)) ::DeleteFileA(aside->c_str());
+    return true;
 }
 
 }  // namespace
@@ -35,62 +38,74 @@ bool swapNow(const std::string& prepared, const std::string& destination) {
 FileReplacer::FileReplacer(InUseQuestion& question, SetupSettings& settings, WindowsFamily family)
     : question_(question), settings_(settings), family_(family) {}
 
-bool FileReplacer::replaceFile(const std::string& prepared, const std::string& destination,
-                               std::uint32_t installFlags) {
+Replacement FileReplacer::replaceFile(const std::string& prepared, const std::string& destination,
+                                      std::uint32_t installFlags) {
     for (;;) {
-        if (copyOver(prepared, destination)) return true;
+        if (copyOver(prepared, destination)) return Replacement::done;
         if (!(installFlags & askWhenInUse)) break;
         settings_.set("InUseFilePathname", destination);
         const InUseAnswer answer = question_.ask(destination);
         if (answer == InUseAnswer::retry) continue;
         if (answer == InUseAnswer::abort) {
             settings_.requestCancel();
-            return false;
+            return Replacement::abandoned;
         }
         break;
     }
     switch (family_) {
-    case WindowsFamily::nt: replaceOnNtFamily(prepared, destination); break;
-    case WindowsFamily::windows95: replaceThroughWinInit(prepared, destination); break;
+    case WindowsFamily::nt: return replaceOnNtFamily(prepared, destination);
+    case WindowsFamily::windows95: return replaceThroughWinInit(prepared, destination);
     case WindowsFamily::other: break;
     }
-    return false;
+    return Replacement::abandoned;
 }
 
-void FileReplacer::replaceOnNtFamily(const std::string& prepared, const std::string& destination) {
+Replacement FileReplacer::replaceOnNtFamily(const std::string& prepared, const std::string& destination) {
     restartScheduled_ = true;
-    if (swapNow(prepared, destination)) return;
+    if (swapNow(prepared, destination)) return Replacement::swapped;
     // The move at restart must be allowed to replace the old file, or it would
     // find the destination taken and leave it as it is.
-    ::MoveFileExA(prepared.c_str(), destination.c_str(), MOVEFILE_DELAY_UNTIL_REBOOT | MOVEFILE_REPLACE_EXISTING);
+    return ::MoveFileExA(prepared.c_str(), destination.c_str(), MOVEFILE_DELAY_UNTIL_REBOOT | MOVEFILE_REPLACE_EXISTING)
+               ? Replacement::atRestart
+               : Replacement::abandoned;
 }
 
-void FileReplacer::replaceThroughWinInit(const std::string& prepared, const std::string& destination) {
+Replacement FileReplacer::replaceThroughWinInit(const std::string& prepared, const std::string& destination) {
     restartScheduled_ = true;
     // Without the Windows folder there is no WinInit.Ini to add to; a bare
     // name would write one into the current folder instead.
     const std::string folder = windowsFolder();
-    if (!folder.empty()) addWinInitRename(folder, destination, prepared);
+    if (folder.empty() || !addWinInitRename(folder, shortPathOf(destination), shortPathOf(prepared)))
+        return Replacement::abandoned;
+    return Replacement::atRestart;
 }
 
-void addWinInitRename(const std::string& windowsFolder, const std::string& destination, const std::string& source) {
+bool addWinInitRename(const std::string& windowsFolder, const std::string& destination, const std::string& source) {
     const std::string path = joinPath(windowsFolder, "WinInit.Ini");
     win32::UniqueFileHandle file(::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return;
+    if (!file) return false;
     std::string text;
     char buffer[4096];
     DWORD moved = 0;
     for (;;) {
         // A file read only in part is left alone rather than cut short.
-        if (!::ReadFile(file.get(), buffer, sizeof buffer, &moved, nullptr)) return;
+        if (!::ReadFile(file.get(), buffer, sizeof buffer, &moved, nullptr)) return false;
         if (moved == 0) break;
         text.append(buffer, moved);
     }
     insertRenameEntry(text, renameEntryLine(destination, source));
-    if (::SetFilePointer(file.get(), 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) return;
+    if (::SetFilePointer(file.get(), 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) return false;
     DWORD written = 0;
-    if (::WriteFile(file.get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr)) ::SetEndOfFile(file.get());
+    return ::WriteFile(file.get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+           written == text.size() && ::SetEndOfFile(file.get());
+}
+
+std::string shortPathOf(const std::string& path) {
+    char shortPath[MAX_PATH];
+    const DWORD length = ::GetShortPathNameA(path.c_str(), shortPath, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return path;
+    return std::string(shortPath, length);
 }
 
 }  // namespace setup

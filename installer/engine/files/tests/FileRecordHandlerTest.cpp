@@ -6,6 +6,8 @@
 #include "installer/engine/files/SharedLibraryCounts.h"
 #include "installer/engine/files/tests/FileInstallFixture.h"
 
+#include <algorithm>
+
 namespace setup {
 namespace {
 
@@ -219,7 +221,7 @@ TEST_F(FileRecordHandlerTest, RegistrationByRegsvr32BesideTheProgram) {
     ::DeleteFileA(calls.c_str());
 }
 
-TEST_F(FileRecordHandlerTest, InUseWithoutQuestionIsSwappedAndItsTemporaryCopyKept) {
+TEST_F(FileRecordHandlerTest, InUseWithoutQuestionIsSwappedAndLeavesNoTemporaryCopy) {
     stage("tool.dll", "new");
     archive("tool.dll");
     const std::string destination = folder / "tool.dll";
@@ -234,9 +236,9 @@ TEST_F(FileRecordHandlerTest, InUseWithoutQuestionIsSwappedAndItsTemporaryCopyKe
     EXPECT_TRUE(handler().restartScheduled());
     EXPECT_EQ(readFile(destination), "new");
     EXPECT_EQ(readFile(destination + "001"), "old");
-    const auto copies = testing::filesStartingWith(temporary, "tmp");
-    ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(readFile(temporary + "\\" + copies[0]), "new");
+    // The destination holds the new file: its copy is not needed any more.
+    EXPECT_TRUE(testing::filesStartingWith(temporary, "tmp").empty());
+    EXPECT_TRUE(testing::filesStartingWith(folder.path(), "tmp").empty());
     // Deferred: installed and recorded, but not registered.
     EXPECT_EQ(log.entries, std::vector<LogEntry>{file(destination)});
     EXPECT_FALSE(testing::exists(calls));
@@ -256,6 +258,35 @@ TEST_F(FileRecordHandlerTest, InUseAnsweredAbortIsRecordedWithNothingScheduled) 
     EXPECT_FALSE(handler().restartScheduled());
     EXPECT_FALSE(testing::exists(destination + "001"));
     EXPECT_FALSE(testing::anyPendingMoveFrom(folder.path()));
+    EXPECT_EQ(log.entries, std::vector<LogEntry>{file(destination)});
+    EXPECT_TRUE(testing::filesStartingWith(temporary, "tmp").empty());
+    EXPECT_TRUE(testing::filesStartingWith(folder.path(), "tmp").empty());
+}
+
+TEST_F(FileRecordHandlerTest, ACopyLeftForTheRestartWaitsBesideItsDestination) {
+    // The move at restart cannot cross volumes: the copy it moves is made in
+    // the destination's folder, not in the temporary folder.
+    stage("tool.dll", "new");
+    archive("tool.dll");
+    const std::string destination = folder / "tool.dll";
+    ASSERT_TRUE(testing::writeFile(destination, "old"));
+    {
+        // Held without any sharing: it cannot be moved aside either.
+        testing::FileHolder holder(destination, 0);
+        ASSERT_TRUE(holder.holding());
+        handler().apply(record("tool.dll", destination, 0, 0));
+    }
+    EXPECT_TRUE(handler().restartScheduled());
+    EXPECT_EQ(readFile(destination), "old");
+    EXPECT_TRUE(testing::filesStartingWith(temporary, "tmp").empty());
+    const auto copies = testing::filesStartingWith(folder.path(), "tmp");
+    ASSERT_EQ(copies.size(), 1u);
+    const std::string copy = folder / copies[0];
+    EXPECT_EQ(readFile(copy), "new");
+    const auto moves = testing::pendingMoves();
+    EXPECT_NE(std::find(moves.begin(), moves.end(),
+                        std::make_pair(testing::ntPath(copy), "!" + testing::ntPath(destination))),
+              moves.end());
     EXPECT_EQ(log.entries, std::vector<LogEntry>{file(destination)});
 }
 

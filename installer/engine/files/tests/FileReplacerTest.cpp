@@ -31,7 +31,7 @@ protected:
 
 TEST_F(FileReplacerTest, FreeDestinationIsReplacedAtOnce) {
     FileReplacer replacer(question, settings, WindowsFamily::nt);
-    EXPECT_TRUE(replacer.replaceFile(prepared, destination, askWhenInUse));
+    EXPECT_EQ(replacer.replaceFile(prepared, destination, askWhenInUse), Replacement::done);
     EXPECT_EQ(readFile(destination), "new");
     EXPECT_TRUE(question.asked.empty());
     EXPECT_FALSE(replacer.restartScheduled());
@@ -47,7 +47,7 @@ TEST_F(FileReplacerTest, InUseOnNtIsSwappedToTheFirstFreeNumberAndTheOldFileDele
         {
             FileHolder holder(destination, shareLikeARunningImage);
             ASSERT_TRUE(holder.holding());
-            EXPECT_FALSE(replacer.replaceFile(prepared, destination, 0));
+            EXPECT_EQ(replacer.replaceFile(prepared, destination, 0), Replacement::swapped);
         }
         EXPECT_TRUE(question.asked.empty());
         EXPECT_TRUE(replacer.restartScheduled());
@@ -70,7 +70,7 @@ TEST_F(FileReplacerTest, WithoutASwapThePreparedFileReplacesTheDestinationAtRest
         // Held without any sharing: it can neither be written nor moved aside.
         FileHolder holder(destination, 0);
         ASSERT_TRUE(holder.holding());
-        EXPECT_FALSE(replacer.replaceFile(prepared, destination, 0));
+        EXPECT_EQ(replacer.replaceFile(prepared, destination, 0), Replacement::atRestart);
     }
     EXPECT_TRUE(replacer.restartScheduled());
     EXPECT_EQ(readFile(destination), "old") << "never left missing until the restart";
@@ -84,7 +84,8 @@ TEST_F(FileReplacerTest, OldFileGoesBackWhenTheNewOneCannotFollowIt) {
     // aside by then, and must not stay away until the restart.
     const std::string unreadable = folder / "gone.tmp";
     FileReplacer replacer(question, settings, WindowsFamily::nt);
-    EXPECT_FALSE(replacer.replaceFile(unreadable, destination, 0));
+    EXPECT_NE(replacer.replaceFile(unreadable, destination, 0), Replacement::done);
+    EXPECT_NE(replacer.replaceFile(unreadable, destination, 0), Replacement::swapped);
     EXPECT_EQ(readFile(destination), "old");
     EXPECT_FALSE(testing::exists(destination + "001"));
     EXPECT_TRUE(replacer.restartScheduled());
@@ -99,7 +100,7 @@ TEST_F(FileReplacerTest, RetryAfterTheHolderLetGoReplaces) {
                                    shownPath = settings.get("InUseFilePathname");
                                    holder.release();
                                }});
-    EXPECT_TRUE(replacer.replaceFile(prepared, destination, askWhenInUse));
+    EXPECT_EQ(replacer.replaceFile(prepared, destination, askWhenInUse), Replacement::done);
     EXPECT_EQ(question.asked, std::vector<std::string>{destination});
     EXPECT_EQ(shownPath, destination);
     EXPECT_EQ(readFile(destination), "new");
@@ -112,7 +113,7 @@ TEST_F(FileReplacerTest, RetryWhileStillInUseAsksAgain) {
     FileHolder holder(destination, shareLikeARunningImage);
     ASSERT_TRUE(holder.holding());
     question.script = {{InUseAnswer::retry, {}}, {InUseAnswer::retry, {}}, {InUseAnswer::cancel, {}}};
-    EXPECT_FALSE(replacer.replaceFile(prepared, destination, askWhenInUse));
+    EXPECT_EQ(replacer.replaceFile(prepared, destination, askWhenInUse), Replacement::swapped);
     EXPECT_EQ(question.asked.size(), 3u);
     // Cancel goes on to the replacement at restart.
     EXPECT_TRUE(replacer.restartScheduled());
@@ -124,7 +125,7 @@ TEST_F(FileReplacerTest, AbortSchedulesNothingAndRequestsTheStop) {
     FileHolder holder(destination, shareLikeARunningImage);
     ASSERT_TRUE(holder.holding());
     question.script = {{InUseAnswer::abort, {}}};
-    EXPECT_FALSE(replacer.replaceFile(prepared, destination, askWhenInUse));
+    EXPECT_EQ(replacer.replaceFile(prepared, destination, askWhenInUse), Replacement::abandoned);
     EXPECT_TRUE(settings.cancelRequested());
     EXPECT_FALSE(replacer.restartScheduled());
     EXPECT_FALSE(testing::exists(destination + "001"));
@@ -137,14 +138,14 @@ TEST_F(FileReplacerTest, OtherPlatformsScheduleNothing) {
     FileReplacer replacer(question, settings, WindowsFamily::other);
     FileHolder holder(destination, shareLikeARunningImage);
     ASSERT_TRUE(holder.holding());
-    EXPECT_FALSE(replacer.replaceFile(prepared, destination, 0));
+    EXPECT_EQ(replacer.replaceFile(prepared, destination, 0), Replacement::abandoned);
     EXPECT_FALSE(replacer.restartScheduled());
     EXPECT_FALSE(testing::anyPendingMoveFrom(folder.path()));
 }
 
 TEST_F(FileReplacerTest, WinInitEntryGoesFirstUnderTheHeader) {
     const std::string ini = folder / "WinInit.Ini";
-    addWinInitRename(folder.path(), "C:\\App\\a.dll", "C:\\T\\tmp1.tmp");
+    EXPECT_TRUE(addWinInitRename(folder.path(), "C:\\App\\a.dll", "C:\\T\\tmp1.tmp"));
     EXPECT_EQ(readFile(ini), "[Rename]\r\nC:\\App\\a.dll=C:\\T\\tmp1.tmp\r\n");
     addWinInitRename(folder.path(), "C:\\App\\b.dll", "C:\\T\\tmp2.tmp");
     EXPECT_EQ(readFile(ini), "[Rename]\r\nC:\\App\\b.dll=C:\\T\\tmp2.tmp\r\nC:\\App\\a.dll=C:\\T\\tmp1.tmp\r\n");
@@ -152,7 +153,7 @@ TEST_F(FileReplacerTest, WinInitEntryGoesFirstUnderTheHeader) {
         // Opened without sharing: a file someone holds is left alone.
         FileHolder holder(ini, FILE_SHARE_READ | FILE_SHARE_WRITE);
         ASSERT_TRUE(holder.holding());
-        addWinInitRename(folder.path(), "C:\\App\\c.dll", "C:\\T\\tmp3.tmp");
+        EXPECT_FALSE(addWinInitRename(folder.path(), "C:\\App\\c.dll", "C:\\T\\tmp3.tmp"));
     }
     EXPECT_EQ(readFile(ini).find("c.dll"), std::string::npos);
 }
@@ -180,13 +181,16 @@ protected:
     }
     // The probe's exit code: 0 when it ran as the Windows 95 family and left
     // the file for the restart.
-    DWORD runProbe() {
-        FileHolder holder(destination, shareLikeARunningImage);
+    DWORD runProbe() { return runProbe(prepared, destination); }
+    DWORD runProbe(const std::string& source, const std::string& target) {
+        FileHolder holder(target, shareLikeARunningImage);
         EXPECT_TRUE(holder.holding());
         testsupport::ChildProcess probe(win32::toWide(testing::programFolder() + "\\" + probeName, CP_ACP),
-                                        win32::toWide(std::string("\"") + prepared + "\" \"" + destination + "\"", CP_ACP));
+                                        win32::toWide(std::string("\"") + source + "\" \"" + target + "\"", CP_ACP));
         return probe.waitForExit(std::chrono::seconds(60));
     }
+    // The entry as the restart-time rename reads it: 8.3 names only.
+    std::string entry() const { return shortPathOf(destination) + "=" + shortPathOf(prepared) + "\r\n"; }
 
     std::string wininit;
     std::optional<std::string> earlier;
@@ -195,7 +199,7 @@ protected:
 TEST_F(WindowsNinetyFiveTest, EmptyWinInitGetsTheHeaderAndTheEntry) {
     ASSERT_TRUE(testing::writeFile(wininit, ""));
     EXPECT_EQ(runProbe(), 0u);
-    EXPECT_EQ(readFile(wininit), std::string("[Rename]\r\n") + destination + "=" + prepared + "\r\n");
+    EXPECT_EQ(readFile(wininit), std::string("[Rename]\r\n") + entry());
     EXPECT_EQ(readFile(destination), "old");
     EXPECT_FALSE(testing::exists(destination + "001"));
     EXPECT_FALSE(testing::anyPendingMoveFrom(folder.path()));
@@ -205,8 +209,55 @@ TEST_F(WindowsNinetyFiveTest, EntryGoesBeforeTheEarlierOnes) {
     const std::string before = "[Settings]\r\nx=1\r\n[Rename]\r\nNUL=C:\\old.tmp\r\nC:\\a.dll=C:\\b.tmp\r\n";
     ASSERT_TRUE(testing::writeFile(wininit, before));
     EXPECT_EQ(runProbe(), 0u);
-    EXPECT_EQ(readFile(wininit), std::string("[Settings]\r\nx=1\r\n[Rename]\r\n") + destination + "=" + prepared +
-                                     "\r\nNUL=C:\\old.tmp\r\nC:\\a.dll=C:\\b.tmp\r\n");
+    EXPECT_EQ(readFile(wininit), std::string("[Settings]\r\nx=1\r\n[Rename]\r\n") + entry() +
+                                     "NUL=C:\\old.tmp\r\nC:\\a.dll=C:\\b.tmp\r\n");
+}
+
+// Each part of a path fits 8 characters, a dot and 3.
+bool isShortPath(const std::string& path) {
+    std::size_t start = path.find('\\') + 1;  // after the drive
+    while (start < path.size()) {
+        std::size_t end = path.find('\\', start);
+        if (end == std::string::npos) end = path.size();
+        const std::string part = path.substr(start, end - start);
+        const std::size_t dot = part.find('.');
+        const std::size_t base = dot == std::string::npos ? part.size() : dot;
+        const std::size_t extension = dot == std::string::npos ? 0 : part.size() - dot - 1;
+        if (base == 0 || base > 8 || extension > 3 || part.find_first_of(" ,+;=[]") != std::string::npos ||
+            part.find('.', base + 1) != std::string::npos)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string longPathOf(const std::string& path) {
+    char buffer[MAX_PATH];
+    const DWORD length = ::GetLongPathNameA(path.c_str(), buffer, MAX_PATH);
+    return length == 0 || length >= MAX_PATH ? std::string() : std::string(buffer, length);
+}
+
+TEST_F(WindowsNinetyFiveTest, EntryNamesBothFilesByTheirShortNames) {
+    const std::string longFolder = folder / "Acme, Ltd Programs";
+    ASSERT_TRUE(::CreateDirectoryA(longFolder.c_str(), nullptr));
+    const std::string longDestination = longFolder + "\\long library name.dll";
+    const std::string longPrepared = longFolder + "\\prepared copy of it.tmp";
+    ASSERT_TRUE(testing::writeFile(longDestination, "old"));
+    ASSERT_TRUE(testing::writeFile(longPrepared, "new"));
+    ASSERT_TRUE(testing::writeFile(wininit, ""));
+    EXPECT_EQ(runProbe(longPrepared, longDestination), 0u);
+
+    const std::string text = readFile(wininit);
+    ASSERT_EQ(text.rfind("[Rename]\r\n", 0), 0u) << text;
+    const std::string line = text.substr(10, text.size() - 12);
+    const std::size_t equals = line.find('=');
+    ASSERT_NE(equals, std::string::npos) << text;
+    const std::string target = line.substr(0, equals);
+    const std::string source = line.substr(equals + 1);
+    EXPECT_TRUE(isShortPath(target)) << target;
+    EXPECT_TRUE(isShortPath(source)) << source;
+    EXPECT_EQ(longPathOf(target), longDestination);
+    EXPECT_EQ(longPathOf(source), longPrepared);
 }
 
 }  // namespace
