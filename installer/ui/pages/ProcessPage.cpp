@@ -54,8 +54,11 @@ void ProcessPage::onCancel() {
     if (leaving_) return;  // already waiting for the worker to stop
     if (!confirmExit(dialog(), settings())) return;
     if (reported_) {
-        // The worker reported while the question was open: it has ended.
-        endWith(SM_QUIT);
+        // The worker reported while the question was open: it has ended. A
+        // failed report has ended the dialog already, and its failure must
+        // reach the top level before anything else (the restart question):
+        // leaving never replaces it.
+        if (!workerFailed_) endWith(SM_QUIT);
         return;
     }
     leaving_ = true;
@@ -71,6 +74,7 @@ bool ProcessPage::onWorkerReport(unsigned defaultResult) {
     worker_.reset();
     // An installation that failed as a whole ends Setup with the error's
     // message and exit code -1, never as if it had worked.
+    workerFailed_ = static_cast<bool>(failure);
     if (failure) std::rethrow_exception(failure);
     return endWith(leaving_ ? SM_QUIT : defaultResult);
 }

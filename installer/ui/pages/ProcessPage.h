@@ -37,6 +37,7 @@ private:
     std::unique_ptr<InstallDriver> worker_;
     bool leaving_ = false;
     bool reported_ = false;
+    bool workerFailed_ = false;
 };
 
 // Blocks until the handle is signalled, serving only the messages other

@@ -207,6 +207,17 @@ protected:
         return setup;
     }
     std::string appFile(const std::string& name) const { return appDir + "\\" + name; }
+    // The uninstall entry's command, or "(none)".
+    static std::string uninstallString() {
+        char value[MAX_PATH] = "";
+        DWORD size = sizeof value;
+        HKEY key = nullptr;
+        if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, uninstallKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return "(none)";
+        const LONG read = ::RegQueryValueExA(key, "UninstallString", nullptr, nullptr, reinterpret_cast<BYTE*>(value),
+                                             &size);
+        ::RegCloseKey(key);
+        return read == ERROR_SUCCESS ? std::string(value) : "(none)";
+    }
     // The first lines of setup.log: the product and the fifteen lines of the
     // uninstall dialog, as the language file has them.
     std::string commonSection() const {
@@ -376,16 +387,16 @@ TEST_F(InstallationTest, LeavingDuringALargeFileEndsAfterThatRecordWithEverythin
     EXPECT_LT(installed, records.size());
     for (std::size_t i = 2; i < installed; ++i) EXPECT_EQ(readWhole(appFile(records[i])), records[i]);
 
-    // setup.log lists exactly what was installed; no uninstall entry.
+    // setup.log lists exactly what was installed, and the uninstall entry,
+    // which is there so that it can all be removed.
     std::string appFiles;
     for (std::size_t i = installed; i-- > 0;) appFiles += appFile(records[i]) + "\r\n";
     appFiles += appFile("setup.log") + "\r\n";
     const std::string log = decoded(readWhole(appFile("setup.log")));
     EXPECT_NE(log.find("[APPFILES]\r\n" + appFiles + "[APPFOLDERS]"), std::string::npos) << log;
-    EXPECT_NE(log.find("[REGENTRY]\r\n[REGDLLS]"), std::string::npos) << log;
-    HKEY key = nullptr;
-    EXPECT_NE(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, uninstallKey, 0, KEY_READ, &key), ERROR_SUCCESS);
-    if (key) ::RegCloseKey(key);
+    EXPECT_NE(log.find("[REGENTRY]\r\nHKLM," + std::string(uninstallKey) + "\r\n[REGDLLS]"), std::string::npos)
+        << log;
+    EXPECT_EQ(uninstallString(), "\"" + appFile("uninstall.exe") + "\"");
 }
 
 TEST_F(InstallationTest, CancelThenResumeGoesOnWithTheInstallation) {
@@ -458,12 +469,60 @@ TEST_F(InstallationTest, AbortInTheInUseDialogStopsAfterThatRecordAndKeepsWhatWa
     EXPECT_EQ(sizeOf(appFile("shared")), -1);
     HKEY key = nullptr;
     EXPECT_NE(::RegOpenKeyExA(HKEY_CURRENT_USER, toolKey, 0, KEY_READ, &key), ERROR_SUCCESS);
-    EXPECT_NE(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, uninstallKey, 0, KEY_READ, &key), ERROR_SUCCESS);
+    // What was installed can be removed from Add/Remove Programs.
+    EXPECT_EQ(uninstallString(), "\"" + appFile("uninstall.exe") + "\"");
     // The aborted record still counts as installed.
     const std::string log = decoded(readWhole(appFile("setup.log")));
     EXPECT_NE(log.find("[APPFILES]\r\n" + appFile("held.dll") + "\r\n" + appFile("a.txt") + "\r\n"),
               std::string::npos)
         << log;
+}
+
+TEST_F(InstallationTest, AFailureReportedWhileExitSetupIsOpenIsShownBeforeTheRestartQuestion) {
+    // The worker waits in the in-use question while Exit Setup opens; Skip
+    // lets it swap the held file (a restart is then needed) and fail on
+    // error.log, which is a folder. Leaving must not hide that failure.
+    for (const char* name : {"a.txt", "held.dll"}) textMember(name, name);
+    makeArchive();
+    ::CreateDirectoryA(appDir.c_str(), nullptr);
+    ::CreateDirectoryA(appFile("error.log").c_str(), nullptr);
+    writeWhole(appFile("held.dll"), "old");
+    testing::FileHolder holder(appFile("held.dll"), testing::shareLikeARunningImage);
+    ASSERT_TRUE(holder.holding());
+    script("[APPLICATION_FILES]\r\n1,a.txt,%AppDir%\\a.txt,0,0,0\r\n1,held.dll,%AppDir%\\held.dll,32,0,0\r\n"
+           "[REGISTRY_ENTRIES]\r\nkey,HKXX,A\r\n");
+
+    auto setup = startSetup();
+    HWND question = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        question = findDialogWith(setup->id(), inUseRetryId);
+        return question && ::IsWindowVisible(question);
+    }));
+    const HWND dialog = findProcessDialog(setup->id());
+    ASSERT_NE(dialog, nullptr);
+    click(dialog, IDCANCEL);
+    HWND confirm = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (confirm = findDialogWith(setup->id(), exitSetupButtonId)) != nullptr; }));
+    click(question, IDCANCEL);
+    // The failed report has ended the Process dialog behind the question.
+    ASSERT_TRUE(waitFor([&] { return !::IsWindowVisible(dialog); }, std::chrono::seconds(60)));
+    click(confirm, exitSetupButtonId);
+
+    HWND box = nullptr;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            box = testsupport::findTopLevelWindow(setup->id(), L"", L"Error");
+            return box != nullptr || testsupport::findTopLevelWindow(setup->id(), L"", L"Restart") != nullptr;
+        },
+        std::chrono::seconds(60)));
+    ASSERT_NE(box, nullptr) << "the restart question came first";
+    char text[1024] = "";
+    ::GetWindowTextA(::GetDlgItem(box, 0xFFFF), text, sizeof text);
+    EXPECT_EQ(std::string(text), "The disk is full: \"" + appFile("error.log") + "\"");
+    click(box, IDOK);
+    EXPECT_EQ(setup->waitForExit(), static_cast<DWORD>(-1));
+    holder.release();
+    EXPECT_EQ(readWhole(appFile("held.dll")), "held.dll");
 }
 
 TEST_F(InstallationTest, ImitationInstallsNothingRunsTheAfterInstallCommandAndAsksForTheForcedRestart) {
