@@ -1,7 +1,7 @@
 #include "installer/core/SectionFile.h"
 
-#include "installer/engine/files/FileException.h"
-#include "installer/engine/files/PathText.h"
+#include "installer/files/FileException.h"
+#include "installer/files/PathText.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,7 +2,7 @@
 #include "installer/core/SetupSettings.h"
 
 #include "installer/core/PageTexts.h"
-#include "installer/engine/files/FileException.h"
+#include "installer/files/FileException.h"
 
 namespace setup {
 namespace {

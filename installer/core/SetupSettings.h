@@ -17,7 +17,7 @@
 #include "installer/engine/logs/LogRecorder.h"
 #include "installer/engine/logs/LogSettings.h"
 #include "installer/engine/logs/SetupLogKeeper.h"
-#include "installer/engine/files/TextFileStore.h"
+#include "installer/files/TextFileStore.h"
 
 #include <array>
 #include <atomic>

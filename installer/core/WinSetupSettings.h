@@ -5,7 +5,7 @@
 
 #include "installer/core/SetupSettings.h"
 #include "installer/core/WinSetupSystem.h"
-#include "installer/engine/files/WinTextFileStore.h"
+#include "installer/files/WinTextFileStore.h"
 
 #include <windows.h>
 

@@ -2,7 +2,7 @@
 
 #include "installer/core/RegistryHelper.h"
 #include "installer/core/WindowsFamily.h"
-#include "installer/engine/files/WinFile.h"
+#include "installer/files/WinFile.h"
 
 #include <shlobj.h>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "installer/core/SetupSystem.h"
-#include "installer/engine/files/WinTextFileStore.h"
+#include "installer/files/WinTextFileStore.h"
 
 namespace setup {
 

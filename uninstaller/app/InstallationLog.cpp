@@ -1,6 +1,6 @@
 #include "uninstaller/app/InstallationLog.h"
 
-#include "installer/engine/files/WinTextFileStore.h"
+#include "installer/files/WinTextFileStore.h"
 #include "installer/engine/logs/SetupLog.h"
 #include "uninstaller/app/AnsiText.h"
 #include "uninstaller/app/ProgramPath.h"

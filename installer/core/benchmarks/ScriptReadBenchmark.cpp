@@ -4,7 +4,7 @@
 // 10000 100000). Exits non-zero when a line reads wrong.
 #include "installer/core/SetupSettings.h"
 #include "installer/core/tests/FakeSetupSystem.h"
-#include "installer/engine/files/tests/MemoryFileStore.h"
+#include "installer/files/tests/MemoryFileStore.h"
 
 #include <algorithm>
 #include <chrono>

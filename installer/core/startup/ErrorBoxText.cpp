@@ -1,6 +1,6 @@
 #include "installer/core/startup/ErrorBoxText.h"
 
-#include "installer/engine/files/FileException.h"
+#include "installer/files/FileException.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #include "installer/core/tests/LoadFixture.h"
-#include "installer/engine/files/FileException.h"
+#include "installer/files/FileException.h"
 
 namespace setup {
 namespace {

@@ -4,7 +4,7 @@
 #include "installer/core/SetupSettings.h"
 #include "installer/core/tests/FakeSetupSystem.h"
 #include "installer/core/tests/ScriptText.h"
-#include "installer/engine/files/tests/MemoryFileStore.h"
+#include "installer/files/tests/MemoryFileStore.h"
 
 #include <gtest/gtest.h>
 

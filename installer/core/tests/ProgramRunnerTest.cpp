@@ -1,5 +1,5 @@
 #include "installer/core/ProgramRunner.h"
-#include "installer/engine/files/tests/TempFolder.h"
+#include "installer/files/tests/TempFolder.h"
 
 #include "common/win32/WideText.h"
 #include "testsupport/GuiTest.h"

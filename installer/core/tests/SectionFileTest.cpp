@@ -1,6 +1,6 @@
 #include "installer/core/SectionFile.h"
 #include "installer/core/tests/ScriptText.h"
-#include "installer/engine/files/FileException.h"
+#include "installer/files/FileException.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "installer/core/RegistryHelper.h"
 #include "installer/core/WinSetupSettings.h"
 #include "installer/core/tests/ScriptText.h"
-#include "installer/engine/files/FileException.h"
-#include "installer/engine/files/tests/TempFolder.h"
-#include "installer/engine/files/tests/MemoryFileStore.h"
+#include "installer/files/FileException.h"
+#include "installer/files/tests/TempFolder.h"
+#include "installer/files/tests/MemoryFileStore.h"
 
 #include <gtest/gtest.h>
 

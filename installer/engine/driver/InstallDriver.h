@@ -8,7 +8,7 @@
 #include "installer/engine/driver/InstallHandlers.h"
 #include "installer/engine/driver/InstallRun.h"
 #include "installer/engine/driver/WinInstallHost.h"
-#include "installer/engine/files/WinTextFileStore.h"
+#include "installer/files/WinTextFileStore.h"
 #include "installer/engine/progress/InstallProgress.h"
 #include "installer/ui/Thread.h"
 

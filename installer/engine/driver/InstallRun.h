@@ -9,7 +9,7 @@
 #include "installer/engine/driver/InstallHandlers.h"
 #include "installer/engine/driver/InstallHost.h"
 #include "installer/engine/driver/InstallSections.h"
-#include "installer/engine/files/TextFileStore.h"
+#include "installer/files/TextFileStore.h"
 #include "installer/engine/logs/ErrorLog.h"
 #include "installer/engine/progress/InstallProgress.h"
 

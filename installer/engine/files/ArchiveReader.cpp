@@ -1,7 +1,7 @@
 #include "installer/engine/files/ArchiveReader.h"
 
 #include "common/win32/Handles.h"
-#include "installer/engine/files/PathText.h"
+#include "installer/files/PathText.h"
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
 #include "installer/engine/files/FileInstaller.h"
 
 #include "installer/engine/files/FileFactsReading.h"
-#include "installer/engine/files/PathText.h"
-#include "installer/engine/files/WinFile.h"
+#include "installer/files/PathText.h"
+#include "installer/files/WinFile.h"
 
 #include <windows.h>
 

@@ -1,9 +1,9 @@
 #include "installer/engine/files/FileRecordHandler.h"
 
-#include "installer/engine/files/DirectoryTree.h"
-#include "installer/engine/files/FileException.h"
+#include "installer/files/DirectoryTree.h"
+#include "installer/files/FileException.h"
 #include "installer/engine/files/LibraryRegistration.h"
-#include "installer/engine/files/PathText.h"
+#include "installer/files/PathText.h"
 #include "installer/engine/files/SharedLibraryCounts.h"
 #include "installer/engine/records/RecordLayouts.h"
 

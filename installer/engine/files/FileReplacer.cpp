@@ -2,9 +2,9 @@
 
 #include "common/win32/Handles.h"
 #include "installer/core/WinSetupSystem.h"
-#include "installer/engine/files/PathText.h"
+#include "installer/files/PathText.h"
 #include "installer/engine/files/ReplacementNames.h"
-#include "installer/engine/files/WinFile.h"
+#include "installer/files/WinFile.h"
 #include "installer/engine/files/WinInitRename.h"
 #include "installer/engine/records/RecordLayouts.h"
 

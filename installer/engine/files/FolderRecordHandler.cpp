@@ -1,7 +1,7 @@
 #include "installer/engine/files/FolderRecordHandler.h"
 
-#include "installer/engine/files/DirectoryTree.h"
-#include "installer/engine/files/PathText.h"
+#include "installer/files/DirectoryTree.h"
+#include "installer/files/PathText.h"
 #include "installer/engine/records/RecordLayouts.h"
 
 namespace setup {

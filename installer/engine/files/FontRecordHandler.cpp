@@ -1,7 +1,7 @@
 #include "installer/engine/files/FontRecordHandler.h"
 
 #include "installer/engine/files/ReplacementNames.h"
-#include "installer/engine/files/WinFile.h"
+#include "installer/files/WinFile.h"
 #include "installer/engine/records/RecordLayouts.h"
 
 namespace setup {

@@ -2,7 +2,7 @@
 
 #include "installer/core/ProgramRunner.h"
 #include "installer/core/WinSetupSystem.h"
-#include "installer/engine/files/PathText.h"
+#include "installer/files/PathText.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 #include "installer/engine/logs/ErrorLog.h"
 
-#include "installer/engine/files/FileException.h"
-#include "installer/engine/files/PathText.h"
+#include "installer/files/FileException.h"
+#include "installer/files/PathText.h"
 
 namespace setup {
 

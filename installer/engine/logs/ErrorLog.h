@@ -9,7 +9,7 @@
 #pragma once
 
 #include "installer/engine/logs/LogRecorder.h"
-#include "installer/engine/files/TextFileStore.h"
+#include "installer/files/TextFileStore.h"
 
 #include <string>
 #include <string_view>

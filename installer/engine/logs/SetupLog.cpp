@@ -1,8 +1,8 @@
 #include "installer/engine/logs/SetupLog.h"
 
 #include "installer/engine/logs/EarlierLogReader.h"
-#include "installer/engine/files/FileException.h"
-#include "installer/engine/files/PathText.h"
+#include "installer/files/FileException.h"
+#include "installer/files/PathText.h"
 
 #include <algorithm>
 

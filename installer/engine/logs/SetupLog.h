@@ -5,7 +5,7 @@
 
 #include "installer/engine/logs/LogRecorder.h"
 #include "installer/engine/logs/LogTypes.h"
-#include "installer/engine/files/TextFileStore.h"
+#include "installer/files/TextFileStore.h"
 
 #include <array>
 #include <string>

@@ -10,7 +10,7 @@
 #include "installer/engine/logs/LogRecorder.h"
 #include "installer/engine/logs/LogSettings.h"
 #include "installer/engine/logs/SetupLog.h"
-#include "installer/engine/files/TextFileStore.h"
+#include "installer/files/TextFileStore.h"
 
 #include <memory>
 #include <optional>

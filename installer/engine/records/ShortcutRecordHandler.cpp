@@ -1,8 +1,8 @@
 #include "installer/engine/records/ShortcutRecordHandler.h"
 
 #include "common/win32/WideText.h"
-#include "installer/engine/files/DirectoryTree.h"
-#include "installer/engine/files/PathText.h"
+#include "installer/files/DirectoryTree.h"
+#include "installer/files/PathText.h"
 #include "installer/engine/records/RecordErrors.h"
 
 #include <intshcut.h>

@@ -1,7 +1,7 @@
 #include "installer/ui/framework/FailureGuard.h"
 
 #include "installer/core/startup/WinException.h"
-#include "installer/engine/files/FileException.h"
+#include "installer/files/FileException.h"
 #include "installer/ui/Thread.h"
 
 #include <windows.h>

@@ -5,7 +5,7 @@
 
 #include "installer/core/tests/FakeSetupSystem.h"
 #include "installer/core/tests/ScriptText.h"
-#include "installer/engine/files/tests/TempFolder.h"
+#include "installer/files/tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 

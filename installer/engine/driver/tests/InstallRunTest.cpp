@@ -4,7 +4,7 @@
 #include "installer/engine/driver/InstallRun.h"
 
 #include "installer/core/tests/LoadFixture.h"
-#include "installer/engine/files/FileException.h"
+#include "installer/files/FileException.h"
 
 #include <functional>
 #include <map>

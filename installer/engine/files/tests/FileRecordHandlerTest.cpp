@@ -1,6 +1,6 @@
 #include "installer/engine/files/FileRecordHandler.h"
 
-#include "installer/engine/files/FileException.h"
+#include "installer/files/FileException.h"
 #include "installer/engine/files/FileFactsReading.h"
 #include "installer/engine/files/FolderRecordHandler.h"
 #include "installer/engine/files/SharedLibraryCounts.h"

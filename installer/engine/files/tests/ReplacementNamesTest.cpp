@@ -1,6 +1,6 @@
 #include "installer/engine/files/ReplacementNames.h"
 
-#include "installer/engine/files/PathText.h"
+#include "installer/files/PathText.h"
 
 #include <gtest/gtest.h>
 

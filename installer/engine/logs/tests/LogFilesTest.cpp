@@ -1,11 +1,11 @@
 // The logs on real files: the bytes on disk, the complement step, reading an
 // earlier log, error.log, and folders recorded by the directory chains.
-#include "installer/engine/files/DirectoryTree.h"
+#include "installer/files/DirectoryTree.h"
 #include "installer/engine/logs/ErrorLog.h"
-#include "installer/engine/files/FileException.h"
+#include "installer/files/FileException.h"
 #include "installer/engine/logs/SetupLogKeeper.h"
-#include "installer/engine/files/WinTextFileStore.h"
-#include "installer/engine/files/tests/TempFolder.h"
+#include "installer/files/WinTextFileStore.h"
+#include "installer/files/tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 

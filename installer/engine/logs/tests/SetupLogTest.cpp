@@ -1,9 +1,9 @@
 #include "installer/engine/logs/ErrorLog.h"
 #include "installer/engine/logs/EarlierLogReader.h"
-#include "installer/engine/files/FileException.h"
+#include "installer/files/FileException.h"
 #include "installer/engine/logs/SetupLog.h"
 #include "installer/engine/logs/SetupLogKeeper.h"
-#include "installer/engine/files/tests/MemoryFileStore.h"
+#include "installer/files/tests/MemoryFileStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Ini records against real files through the system's profile calls.
-#include "installer/engine/files/tests/TempFolder.h"
+#include "installer/files/tests/TempFolder.h"
 #include "installer/engine/records/IniFileRecordHandler.h"
 #include "installer/engine/records/tests/Recorders.h"
 

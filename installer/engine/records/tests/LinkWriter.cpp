@@ -2,7 +2,7 @@
 // argument, for check-links-with-lnkinfo to read with a reader of its own.
 // Prints every error.log line; exits 1 when there was one.
 #include "installer/core/tests/FakeSetupSystem.h"
-#include "installer/engine/files/tests/MemoryFileStore.h"
+#include "installer/files/tests/MemoryFileStore.h"
 #include "installer/engine/records/ShortcutRecordHandler.h"
 #include "installer/engine/records/tests/Recorders.h"
 

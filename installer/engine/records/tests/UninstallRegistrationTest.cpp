@@ -1,6 +1,6 @@
 // The uninstaller's Add/Remove Programs entry in Wine's registry.
 #include "installer/core/tests/FakeSetupSystem.h"
-#include "installer/engine/files/tests/MemoryFileStore.h"
+#include "installer/files/tests/MemoryFileStore.h"
 #include "installer/engine/records/UninstallRegistration.h"
 #include "installer/engine/records/tests/Recorders.h"
 #include "installer/engine/records/tests/RegistryProbe.h"

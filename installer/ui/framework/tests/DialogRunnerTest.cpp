@@ -3,7 +3,7 @@
 // its window; a template that cannot be made gives -1. And the top-level
 // handler's description of each kind of failure.
 #include "installer/core/startup/WinException.h"
-#include "installer/engine/files/FileException.h"
+#include "installer/files/FileException.h"
 #include "installer/resources/SetupResourceIds.h"
 #include "installer/ui/Thread.h"
 #include "installer/ui/framework/DialogRunner.h"

@@ -2,7 +2,7 @@
 #include "installer/ui/framework/PictureLoader.h"
 
 #include "common/win32/Handles.h"
-#include "installer/engine/files/tests/TempFolder.h"
+#include "installer/files/tests/TempFolder.h"
 #include "installer/ui/framework/tests/BitmapFile.h"
 
 #include <gtest/gtest.h>

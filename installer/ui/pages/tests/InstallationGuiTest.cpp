@@ -5,7 +5,7 @@
 #include "common/win32/Handles.h"
 #include "common/win32/WideText.h"
 #include "installer/engine/files/tests/FileInstallTesting.h"
-#include "installer/engine/files/tests/TempFolder.h"
+#include "installer/files/tests/TempFolder.h"
 #include "testsupport/GuiTest.h"
 
 #include <gtest/gtest.h>

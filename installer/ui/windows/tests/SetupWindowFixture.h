@@ -7,7 +7,7 @@
 #include "common/win32/ComPtr.h"
 #include "installer/core/WinSetupSettings.h"
 #include "installer/core/tests/ScriptText.h"
-#include "installer/engine/files/tests/TempFolder.h"
+#include "installer/files/tests/TempFolder.h"
 #include "installer/ui/framework/FailureSlot.h"
 #include "installer/ui/framework/SequenceMessages.h"
 #include "installer/ui/windows/SetupSteps.h"

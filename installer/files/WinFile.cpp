@@ -1,6 +1,6 @@
-#include "installer/engine/files/WinFile.h"
+#include "installer/files/WinFile.h"
 
-#include "installer/engine/files/PathText.h"
+#include "installer/files/PathText.h"
 
 namespace setup {
 

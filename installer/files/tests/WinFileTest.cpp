@@ -1,5 +1,5 @@
-#include "installer/engine/files/WinFile.h"
-#include "installer/engine/files/tests/TempFolder.h"
+#include "installer/files/WinFile.h"
+#include "installer/files/tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "installer/engine/files/WinTextFileStore.h"
+#include "installer/files/WinTextFileStore.h"
 
-#include "installer/engine/files/WinFile.h"
+#include "installer/files/WinFile.h"
 
 namespace setup {
 namespace {

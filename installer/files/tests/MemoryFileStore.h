@@ -2,7 +2,7 @@
 // to be created, and a count of writes.
 #pragma once
 
-#include "installer/engine/files/TextFileStore.h"
+#include "installer/files/TextFileStore.h"
 
 #include <map>
 #include <set>

@@ -1,4 +1,4 @@
-#include "installer/engine/files/FileException.h"
+#include "installer/files/FileException.h"
 
 namespace setup {
 

@@ -1,6 +1,6 @@
-#include "installer/engine/files/FileException.h"
-#include "installer/engine/files/FreeSpace.h"
-#include "installer/engine/files/PathText.h"
+#include "installer/files/FileException.h"
+#include "installer/files/FreeSpace.h"
+#include "installer/files/PathText.h"
 
 #include <gtest/gtest.h>
 

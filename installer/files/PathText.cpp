@@ -1,4 +1,4 @@
-#include "installer/engine/files/PathText.h"
+#include "installer/files/PathText.h"
 
 namespace setup {
 

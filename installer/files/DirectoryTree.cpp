@@ -1,6 +1,6 @@
-#include "installer/engine/files/DirectoryTree.h"
+#include "installer/files/DirectoryTree.h"
 
-#include "installer/engine/files/PathText.h"
+#include "installer/files/PathText.h"
 
 #include <windows.h>
 

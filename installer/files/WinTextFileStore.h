@@ -1,7 +1,7 @@
 // The logs' file store on the real file system, through WinFile.
 #pragma once
 
-#include "installer/engine/files/TextFileStore.h"
+#include "installer/files/TextFileStore.h"
 
 namespace setup {
 

@@ -1,7 +1,7 @@
-#include "installer/engine/files/DirectoryTree.h"
+#include "installer/files/DirectoryTree.h"
 #include "installer/engine/logs/SetupLog.h"
-#include "installer/engine/files/tests/MemoryFileStore.h"
-#include "installer/engine/files/tests/TempFolder.h"
+#include "installer/files/tests/MemoryFileStore.h"
+#include "installer/files/tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 

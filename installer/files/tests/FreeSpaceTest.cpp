@@ -1,5 +1,5 @@
-#include "installer/engine/files/FreeSpace.h"
-#include "installer/engine/files/tests/TempFolder.h"
+#include "installer/files/FreeSpace.h"
+#include "installer/files/tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
