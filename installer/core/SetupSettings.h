@@ -14,9 +14,9 @@
 #include "installer/core/RunAppRecord.h"
 #include "installer/core/SectionFile.h"
 #include "installer/core/SetupSystem.h"
-#include "installer/engine/logs/LogRecorder.h"
-#include "installer/engine/logs/LogSettings.h"
-#include "installer/engine/logs/SetupLogKeeper.h"
+#include "installer/logs/LogRecorder.h"
+#include "installer/logs/LogSettings.h"
+#include "installer/logs/SetupLogKeeper.h"
 #include "installer/files/TextFileStore.h"
 
 #include <array>

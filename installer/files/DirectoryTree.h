@@ -4,7 +4,7 @@
 // buffer are refused (the call fails and creates nothing).
 #pragma once
 
-#include "installer/engine/logs/LogRecorder.h"
+#include "installer/logs/LogRecorder.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "uninstaller/app/InstallationLog.h"
 
 #include "installer/files/WinTextFileStore.h"
-#include "installer/engine/logs/SetupLog.h"
+#include "installer/logs/SetupLog.h"
 #include "uninstaller/app/AnsiText.h"
 #include "uninstaller/app/ProgramPath.h"
 

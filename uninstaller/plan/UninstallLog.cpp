@@ -1,6 +1,6 @@
 #include "uninstaller/plan/UninstallLog.h"
 
-#include "installer/engine/logs/EarlierLogReader.h"
+#include "installer/logs/EarlierLogReader.h"
 
 namespace uninstall {
 namespace {

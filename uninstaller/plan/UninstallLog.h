@@ -3,7 +3,7 @@
 // installer wrote them. Read with the installer's own section reader.
 #pragma once
 
-#include "installer/engine/logs/LogTypes.h"
+#include "installer/logs/LogTypes.h"
 
 #include <array>
 #include <optional>

@@ -2,7 +2,7 @@
 // fixed names) is read line by line and key by key. Its lines must equal
 // those of the plain walk from the header that the earlier-log reader does.
 #include "installer/core/SectionFile.h"
-#include "installer/engine/logs/EarlierLogReader.h"
+#include "installer/logs/EarlierLogReader.h"
 
 #include <cstdint>
 #include <cstdlib>

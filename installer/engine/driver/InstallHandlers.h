@@ -4,7 +4,7 @@
 #pragma once
 
 #include "installer/engine/driver/InstallSections.h"
-#include "installer/engine/logs/LogRecorder.h"
+#include "installer/logs/LogRecorder.h"
 
 #include <string>
 

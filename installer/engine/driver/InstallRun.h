@@ -10,7 +10,7 @@
 #include "installer/engine/driver/InstallHost.h"
 #include "installer/engine/driver/InstallSections.h"
 #include "installer/files/TextFileStore.h"
-#include "installer/engine/logs/ErrorLog.h"
+#include "installer/logs/ErrorLog.h"
 #include "installer/engine/progress/InstallProgress.h"
 
 #include <atomic>

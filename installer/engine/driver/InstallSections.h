@@ -3,7 +3,7 @@
 // are logged under and whether the overall bar counts its records.
 #pragma once
 
-#include "installer/engine/logs/LogTypes.h"
+#include "installer/logs/LogTypes.h"
 
 #include <array>
 #include <cstddef>

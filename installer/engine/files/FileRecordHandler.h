@@ -8,7 +8,7 @@
 #include "installer/engine/files/FileInstaller.h"
 #include "installer/engine/files/FileReplacer.h"
 #include "installer/engine/files/InUseQuestion.h"
-#include "installer/engine/logs/LogRecorder.h"
+#include "installer/logs/LogRecorder.h"
 #include "installer/engine/progress/InstallProgress.h"
 #include "installer/engine/records/RecordHandler.h"
 

@@ -2,7 +2,7 @@
 // missing folders above it, recording every one it made.
 #pragma once
 
-#include "installer/engine/logs/LogRecorder.h"
+#include "installer/logs/LogRecorder.h"
 #include "installer/engine/records/RecordHandler.h"
 
 namespace setup {

@@ -4,7 +4,7 @@
 // so it reports nothing to error.log.
 #pragma once
 
-#include "installer/engine/logs/LogRecorder.h"
+#include "installer/logs/LogRecorder.h"
 #include "installer/engine/records/RecordHandler.h"
 
 namespace setup {

@@ -3,7 +3,7 @@
 // values go to setup.log; problems become error.log lines.
 #pragma once
 
-#include "installer/engine/logs/LogRecorder.h"
+#include "installer/logs/LogRecorder.h"
 #include "installer/engine/records/RecordHandler.h"
 #include "installer/engine/records/RecordLayouts.h"
 #include "installer/engine/records/RegistryRecordRules.h"

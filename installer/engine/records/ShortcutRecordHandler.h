@@ -8,7 +8,7 @@
 
 #include "common/win32/ComPtr.h"
 #include "installer/core/SetupSettings.h"
-#include "installer/engine/logs/LogRecorder.h"
+#include "installer/logs/LogRecorder.h"
 #include "installer/engine/records/RecordHandler.h"
 #include "installer/engine/records/RecordLayouts.h"
 

@@ -1,5 +1,5 @@
 #include "installer/files/DirectoryTree.h"
-#include "installer/engine/logs/SetupLog.h"
+#include "installer/logs/SetupLog.h"
 #include "installer/files/tests/MemoryFileStore.h"
 #include "installer/files/tests/TempFolder.h"
 

@@ -1,7 +1,7 @@
 // setup.log texts for the tests, laid out as the installer writes them.
 #pragma once
 
-#include "installer/engine/logs/LogTypes.h"
+#include "installer/logs/LogTypes.h"
 
 #include <map>
 #include <string>

@@ -8,7 +8,7 @@
 #include "common/win32/WideText.h"
 #include "installer/engine/files/InUseQuestion.h"
 #include "installer/files/tests/TempFolder.h"
-#include "installer/engine/logs/LogRecorder.h"
+#include "installer/logs/LogRecorder.h"
 #include "installer/engine/progress/InstallProgress.h"
 #include "testsupport/GuiTest.h"
 

@@ -1,6 +1,6 @@
 // File types against Wine's HKEY_CLASSES_ROOT, with the setup.log they give.
 #include "installer/files/tests/MemoryFileStore.h"
-#include "installer/engine/logs/SetupLog.h"
+#include "installer/logs/SetupLog.h"
 #include "installer/engine/records/FileTypeRecordHandler.h"
 #include "installer/engine/records/tests/Recorders.h"
 #include "installer/engine/records/tests/RegistryProbe.h"

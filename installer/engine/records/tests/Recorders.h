@@ -2,7 +2,7 @@
 // and kind, and every error.log line, in the order they came.
 #pragma once
 
-#include "installer/engine/logs/LogRecorder.h"
+#include "installer/logs/LogRecorder.h"
 
 #include <ostream>
 #include <string>

@@ -5,7 +5,7 @@
 // them.
 #pragma once
 
-#include "installer/engine/logs/LogTypes.h"
+#include "installer/logs/LogTypes.h"
 
 #include <string_view>
 

@@ -7,9 +7,9 @@
 // own lock.
 #pragma once
 
-#include "installer/engine/logs/LogRecorder.h"
-#include "installer/engine/logs/LogSettings.h"
-#include "installer/engine/logs/SetupLog.h"
+#include "installer/logs/LogRecorder.h"
+#include "installer/logs/LogSettings.h"
+#include "installer/logs/SetupLog.h"
 #include "installer/files/TextFileStore.h"
 
 #include <memory>

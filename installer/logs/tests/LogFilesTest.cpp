@@ -1,9 +1,9 @@
 // The logs on real files: the bytes on disk, the complement step, reading an
 // earlier log, error.log, and folders recorded by the directory chains.
 #include "installer/files/DirectoryTree.h"
-#include "installer/engine/logs/ErrorLog.h"
+#include "installer/logs/ErrorLog.h"
 #include "installer/files/FileException.h"
-#include "installer/engine/logs/SetupLogKeeper.h"
+#include "installer/logs/SetupLogKeeper.h"
 #include "installer/files/WinTextFileStore.h"
 #include "installer/files/tests/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "installer/engine/logs/SetupLogKeeper.h"
+#include "installer/logs/SetupLogKeeper.h"
 
 namespace setup {
 namespace {

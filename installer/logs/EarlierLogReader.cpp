@@ -1,4 +1,4 @@
-#include "installer/engine/logs/EarlierLogReader.h"
+#include "installer/logs/EarlierLogReader.h"
 
 namespace setup {
 namespace {

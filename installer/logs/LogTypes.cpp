@@ -1,4 +1,4 @@
-#include "installer/engine/logs/LogTypes.h"
+#include "installer/logs/LogTypes.h"
 
 namespace setup {
 

@@ -1,6 +1,6 @@
-#include "installer/engine/logs/SetupLog.h"
+#include "installer/logs/SetupLog.h"
 
-#include "installer/engine/logs/EarlierLogReader.h"
+#include "installer/logs/EarlierLogReader.h"
 #include "installer/files/FileException.h"
 #include "installer/files/PathText.h"
 

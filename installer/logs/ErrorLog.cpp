@@ -1,4 +1,4 @@
-#include "installer/engine/logs/ErrorLog.h"
+#include "installer/logs/ErrorLog.h"
 
 #include "installer/files/FileException.h"
 #include "installer/files/PathText.h"

@@ -8,7 +8,7 @@
 // recorder, so an error log written after the run ended records nothing.
 #pragma once
 
-#include "installer/engine/logs/LogRecorder.h"
+#include "installer/logs/LogRecorder.h"
 #include "installer/files/TextFileStore.h"
 
 #include <string>

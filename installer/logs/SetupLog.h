@@ -3,8 +3,8 @@
 // memory and written once into the application folder for the uninstaller.
 #pragma once
 
-#include "installer/engine/logs/LogRecorder.h"
-#include "installer/engine/logs/LogTypes.h"
+#include "installer/logs/LogRecorder.h"
+#include "installer/logs/LogTypes.h"
 #include "installer/files/TextFileStore.h"
 
 #include <array>

@@ -1,8 +1,8 @@
-#include "installer/engine/logs/ErrorLog.h"
-#include "installer/engine/logs/EarlierLogReader.h"
+#include "installer/logs/ErrorLog.h"
+#include "installer/logs/EarlierLogReader.h"
 #include "installer/files/FileException.h"
-#include "installer/engine/logs/SetupLog.h"
-#include "installer/engine/logs/SetupLogKeeper.h"
+#include "installer/logs/SetupLog.h"
+#include "installer/logs/SetupLogKeeper.h"
 #include "installer/files/tests/MemoryFileStore.h"
 
 #include <gtest/gtest.h>
