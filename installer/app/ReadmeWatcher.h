@@ -4,7 +4,7 @@
 #pragma once
 
 #include "common/win32/Handles.h"
-#include "installer/ui/Thread.h"
+#include "installer/thread/Thread.h"
 
 #include <windows.h>
 

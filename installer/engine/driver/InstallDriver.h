@@ -10,7 +10,7 @@
 #include "installer/engine/driver/WinInstallHost.h"
 #include "installer/files/WinTextFileStore.h"
 #include "installer/engine/progress/InstallProgress.h"
-#include "installer/ui/Thread.h"
+#include "installer/thread/Thread.h"
 
 #include <exception>
 #include <memory>

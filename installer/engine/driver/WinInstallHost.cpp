@@ -2,7 +2,7 @@
 
 #include "installer/core/WinSetupSettings.h"
 #include "installer/core/startup/RestartFlag.h"
-#include "installer/ui/Thread.h"
+#include "installer/thread/Thread.h"
 
 namespace setup {
 

@@ -2,7 +2,7 @@
 
 #include "installer/core/startup/WinException.h"
 #include "installer/files/FileException.h"
-#include "installer/ui/Thread.h"
+#include "installer/thread/Thread.h"
 
 #include <windows.h>
 

@@ -5,7 +5,7 @@
 #include "installer/core/startup/WinException.h"
 #include "installer/files/FileException.h"
 #include "installer/resources/SetupResourceIds.h"
-#include "installer/ui/Thread.h"
+#include "installer/thread/Thread.h"
 #include "installer/ui/framework/DialogRunner.h"
 #include "installer/ui/framework/FailureGuard.h"
 #include "installer/ui/framework/SequenceMessages.h"

@@ -1,4 +1,4 @@
-#include "installer/ui/Thread.h"
+#include "installer/thread/Thread.h"
 
 #include "common/win32/UnusedStack.h"
 
