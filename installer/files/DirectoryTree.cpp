@@ -9,18 +9,18 @@ namespace {
 
 bool createLevel(const std::string& level) { return ::CreateDirectoryA(level.c_str(), nullptr) != FALSE; }
 
-// The file-folder and folder-record walk; log may be null. The result is the
-// outcome of the last creation, the path itself.
-bool makeChain(const std::string& given, LogRecorder* log, FileCategory category) {
+// The file-folder and folder-record walk; made may be null. The result is
+// the outcome of the last creation, the path itself.
+bool makeChain(const std::string& given, MadeFolders* made) {
     if (!fitsPathBuffer(given)) {
         ::SetLastError(ERROR_FILENAME_EXCED_RANGE);
         return false;
     }
     const std::string path = withoutTrailingBackslash(given);
-    auto created = [log, category](const std::string& level) {
-        const bool made = createLevel(level);
-        if (made && log) log->addEntry(category, LogKind::folder, level);
-        return made;
+    auto created = [made](const std::string& level) {
+        const bool ok = createLevel(level);
+        if (ok && made) made->push_back(level);
+        return ok;
     };
     if (created(path)) return true;
     const auto levels = directoryChainLevels(path);
@@ -38,25 +38,29 @@ bool isDirectory(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool makeDirectoryTree(const std::string& path) { return makeChain(path, nullptr, FileCategory::application); }
+bool makeDirectoryTree(const std::string& path) { return makeChain(path, nullptr); }
 
-void makeDirectoryTree(const std::string& path, LogRecorder& log, FileCategory category) {
-    makeChain(path, &log, category);
+MadeFolders makeFolderChain(const std::string& path) {
+    MadeFolders made;
+    makeChain(path, &made);
+    return made;
 }
 
-bool makeDirectoryTree(const std::string& path, LogRecorder& log, FileCategory category, ShortcutFolder) {
-    if (path.empty()) return true;
-    if (!fitsPathBuffer(path)) return false;
+ShortcutFolderChain makeShortcutFolderChain(const std::string& path) {
+    if (path.empty()) return {true, {}};
+    if (!fitsPathBuffer(path)) return {};
     if (hasDriveLetter(path)) {
-        if (path.size() < 4) return true;
+        if (path.size() < 4) return {true, {}};
         const std::string root = path.substr(0, 2) + "\\";
         const UINT type = ::GetDriveTypeA(root.c_str());
-        if (type == DRIVE_UNKNOWN || type == DRIVE_NO_ROOT_DIR) return false;
+        if (type == DRIVE_UNKNOWN || type == DRIVE_NO_ROOT_DIR) return {};
     }
-    if (isDirectory(path)) return true;
+    if (isDirectory(path)) return {true, {}};
+    ShortcutFolderChain chain;
     for (const auto& level : shortcutChainLevels(path))
-        if (createLevel(level)) log.addEntry(category, LogKind::folder, level);
-    return isDirectory(path);
+        if (createLevel(level)) chain.made.push_back(level);
+    chain.isDirectory = isDirectory(path);
+    return chain;
 }
 
 }  // namespace setup

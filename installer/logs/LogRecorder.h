@@ -7,7 +7,9 @@
 
 #include "installer/logs/LogTypes.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace setup {
 
@@ -17,6 +19,11 @@ public:
     // One entry of setup.log; the category says where the item belongs.
     virtual void addEntry(FileCategory category, LogKind kind, std::string_view text) = 0;
 };
+
+// Folders an installation step made, parents first, as folder entries.
+inline void recordFolders(LogRecorder& log, FileCategory category, const std::vector<std::string>& folders) {
+    for (const auto& folder : folders) log.addEntry(category, LogKind::folder, folder);
+}
 
 class ErrorRecorder {
 public:

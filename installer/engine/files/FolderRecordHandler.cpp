@@ -9,7 +9,7 @@ namespace setup {
 void FolderRecordHandler::apply(const std::string& line) {
     // The chain records the folder itself when it is made at the first try,
     // and otherwise every level it makes, parents first.
-    makeDirectoryTree(withoutTrailingBackslash(parseFolderRecord(line).path), log_, category_);
+    recordFolders(log_, category_, makeFolderChain(withoutTrailingBackslash(parseFolderRecord(line).path)));
 }
 
 }  // namespace setup

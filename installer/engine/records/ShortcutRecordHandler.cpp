@@ -28,7 +28,9 @@ void ShortcutRecordHandler::apply(const std::string& line) {
         return;
     }
     const std::string folder = splitPath(linkPath).folder;
-    if (!makeDirectoryTree(folder, log_, folderCategory, shortcutFolder))
+    const ShortcutFolderChain chain = makeShortcutFolderChain(folder);
+    recordFolders(log_, folderCategory, chain.made);
+    if (!chain.isDirectory)
         errors_.addLine(recordErrors::cannotMakeShortcutFolder(folder));
 
     switch (record.kind()) {

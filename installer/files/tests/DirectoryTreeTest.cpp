@@ -1,6 +1,4 @@
 #include "installer/files/DirectoryTree.h"
-#include "installer/logs/SetupLog.h"
-#include "installer/files/tests/MemoryFileStore.h"
 #include "installer/files/tests/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +6,6 @@
 namespace setup {
 namespace {
 
-using testing::MemoryFileStore;
 using testing::TempFolder;
 using testing::exists;
 using Lines = std::vector<std::string>;
@@ -16,15 +13,6 @@ using Lines = std::vector<std::string>;
 class DirectoryTreeTest : public ::testing::Test {
 protected:
     TempFolder folder;
-    MemoryFileStore store;
-    SetupLog log{store, "C:\\Log", "setup.log", 0, false};
-
-    Lines recorded() const {
-        Lines all = log.lines(LogSection::appDir);
-        const auto& others = log.lines(LogSection::appFolders);
-        all.insert(all.end(), others.begin(), others.end());
-        return all;
-    }
 };
 
 // A drive letter that names no drive, or none when all are taken.
@@ -59,18 +47,16 @@ TEST_F(DirectoryTreeTest, FileFolderVariantFailsOnUnknownDriveAndUnderAFile) {
     EXPECT_FALSE(makeDirectoryTree(folder / "file\\A"));
 }
 
-TEST_F(DirectoryTreeTest, FolderRecordVariantRecordsEveryLevelItMadeParentsFirst) {
+TEST_F(DirectoryTreeTest, FolderChainReportsEveryLevelItMadeParentsFirst) {
     ASSERT_TRUE(makeDirectoryTree(folder / "Old"));
-    makeDirectoryTree(folder / "Old\\New\\Deeper", log, FileCategory::application);
-    EXPECT_EQ(recorded(), (Lines{folder / "Old\\New", folder / "Old\\New\\Deeper"}));
+    EXPECT_EQ(makeFolderChain(folder / "Old\\New\\Deeper"), (Lines{folder / "Old\\New", folder / "Old\\New\\Deeper"}));
     EXPECT_TRUE(isDirectory(folder / "Old\\New\\Deeper"));
 
-    makeDirectoryTree(folder / "Old\\New\\Deeper", log, FileCategory::application);  // nothing new
-    makeDirectoryTree(folder / "Old\\Flat", log, FileCategory::application);       // made at the first try
-    EXPECT_EQ(recorded(), (Lines{folder / "Old\\New", folder / "Old\\New\\Deeper", folder / "Old\\Flat"}));
+    EXPECT_EQ(makeFolderChain(folder / "Old\\New\\Deeper"), Lines{});             // nothing new
+    EXPECT_EQ(makeFolderChain(folder / "Old\\Flat"), (Lines{folder / "Old\\Flat"}));  // made at the first try
 }
 
-TEST_F(DirectoryTreeTest, ShortcutVariantChecksTheDriveFirst) {
+TEST_F(DirectoryTreeTest, ShortcutChainChecksTheDriveFirst) {
     const std::string drive = unusedDrive();
     ASSERT_FALSE(drive.empty());
     struct Case { std::string path; bool result; };
@@ -82,27 +68,30 @@ TEST_F(DirectoryTreeTest, ShortcutVariantChecksTheDriveFirst) {
         {drive + "\\Programs\\Tool", false},
         {folder.path(), true},  // a directory already
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(makeDirectoryTree(c.path, log, FileCategory::system, shortcutFolder), c.result) << c.path;
-    EXPECT_TRUE(recorded().empty());
+    for (const auto& c : cases) {
+        const ShortcutFolderChain chain = makeShortcutFolderChain(c.path);
+        EXPECT_EQ(chain.isDirectory, c.result) << c.path;
+        EXPECT_TRUE(chain.made.empty()) << c.path;
+    }
 }
 
-TEST_F(DirectoryTreeTest, ShortcutVariantMakesAndRecordsTheChain) {
-    ASSERT_TRUE(makeDirectoryTree(folder / "Menu\\Group\\Sub", log, FileCategory::shortcut, shortcutFolder));
+TEST_F(DirectoryTreeTest, ShortcutChainMakesAndReportsTheChain) {
+    const ShortcutFolderChain chain = makeShortcutFolderChain(folder / "Menu\\Group\\Sub");
+    EXPECT_TRUE(chain.isDirectory);
     EXPECT_TRUE(isDirectory(folder / "Menu\\Group\\Sub"));
-    EXPECT_EQ(log.lines(LogSection::appFolders),
-              (Lines{folder / "Menu", folder / "Menu\\Group", folder / "Menu\\Group\\Sub"}));
+    EXPECT_EQ(chain.made, (Lines{folder / "Menu", folder / "Menu\\Group", folder / "Menu\\Group\\Sub"}));
     ASSERT_TRUE(testing::writeFile(folder / "file", "x"));
-    EXPECT_FALSE(makeDirectoryTree(folder / "file\\Sub", log, FileCategory::shortcut, shortcutFolder));
+    EXPECT_FALSE(makeShortcutFolderChain(folder / "file\\Sub").isDirectory);
 }
 
 TEST_F(DirectoryTreeTest, PathsBeyondTheBufferAreRefusedInEveryVariant) {
     const std::string tooLong = folder / ("Top\\" + std::string(300, 'd'));
     EXPECT_FALSE(makeDirectoryTree(tooLong));
-    makeDirectoryTree(tooLong, log, FileCategory::system);
-    EXPECT_FALSE(makeDirectoryTree(tooLong, log, FileCategory::shortcut, shortcutFolder));
+    EXPECT_EQ(makeFolderChain(tooLong), Lines{});
+    const ShortcutFolderChain chain = makeShortcutFolderChain(tooLong);
+    EXPECT_FALSE(chain.isDirectory);
+    EXPECT_TRUE(chain.made.empty());
     EXPECT_FALSE(exists(folder / "Top"));  // not even the parent
-    EXPECT_TRUE(recorded().empty());
 }
 
 }  // namespace

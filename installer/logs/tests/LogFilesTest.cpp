@@ -59,8 +59,8 @@ TEST_F(LogFilesTest, InstallationWithoutErrorsLeavesTextOrComplementedLogAndNoEr
         SetupLog& log = keeper.createLog(false);
         {
             ErrorLog errors(store, folder.path(), log);
-            makeDirectoryTree(folder / top, log, FileCategory::application);
-            makeDirectoryTree(folder / (top + "\\B"), log, FileCategory::application);
+            recordFolders(log, FileCategory::application, makeFolderChain(folder / top));
+            recordFolders(log, FileCategory::application, makeFolderChain(folder / (top + "\\B")));
             log.addEntry(FileCategory::application, LogKind::file, folder / (top + "\\B\\tool.exe"));
             errors.write();
         }
