@@ -515,4 +515,74 @@ TEST_F(UninstallerTest, CancelRemovesNothing) {
     EXPECT_TRUE(exists(setup.logPath()));
 }
 
+TEST_F(UninstallerTest, FontsGoWithTheirValueAndTheBeforeUninstallCommandRunsFirst) {
+    Installation setup(L"fonts");
+    const std::wstring fontsFolder = shellFolder(CSIDL_FONTS);
+    const std::wstring font = fontsFolder + L"\\norvane_uninstall_test.ttf";
+    writeFile(font, "not really a font");
+    const std::wstring fontsKey = L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
+    setValue(HKEY_LOCAL_MACHINE, fontsKey, L"Norvane Test Sans (TrueType)", L"norvane_uninstall_test.ttf");
+    // Another product's font of another face stays.
+    setValue(HKEY_LOCAL_MACHINE, fontsKey, L"Norvane Other (TrueType)", L"norvane_other.ttf");
+    setup.add("FONTS", font + L",Norvane Test Sans (TrueType)");
+    const std::wstring marker = setup.root() + L"\\before-uninstall-ran";
+    setup.add("RUNAPPS", L"BeforeUninstall=" + shellFolder(CSIDL_SYSTEM) + L"\\cmd.exe,/c echo ran> \"" + marker +
+                             L"\",,0,0,2,");
+    setup.writeLog("NorvaneFonts", true);
+
+    EXPECT_EQ(runQuietly(setup.program(), L"/S").exitCode, 0u);
+    EXPECT_TRUE(exists(marker));
+    EXPECT_FALSE(exists(font));
+    EXPECT_FALSE(valueExists(HKEY_LOCAL_MACHINE, fontsKey, L"Norvane Test Sans (TrueType)"));
+    EXPECT_TRUE(valueExists(HKEY_LOCAL_MACHINE, fontsKey, L"Norvane Other (TrueType)"));
+    win32::UniqueRegKey key;
+    ASSERT_EQ(::RegOpenKeyExW(HKEY_LOCAL_MACHINE, fontsKey.c_str(), 0, KEY_SET_VALUE, key.put()), ERROR_SUCCESS);
+    ::RegDeleteValueW(key.get(), L"Norvane Other (TrueType)");
+}
+
+TEST_F(UninstallerTest, ABeforeUninstallCommandThatFailsStopsTheRunBeforeAnythingGoes) {
+    Installation setup(L"refused");
+    const std::wstring file = setup.file(L"App\\a.txt");
+    setup.add("APPFILES", file);
+    // Flag 2: its exit code counts.
+    setup.add("RUNAPPS", L"BeforeUninstall=" + shellFolder(CSIDL_SYSTEM) + L"\\cmd.exe,/c exit 3,,0,0,2,");
+    setup.writeLog("NorvaneRefused", true);
+
+    EXPECT_EQ(runQuietly(setup.program(), L"/S").exitCode, 1u);
+    EXPECT_TRUE(exists(file));
+    EXPECT_TRUE(exists(setup.logPath()));
+    EXPECT_TRUE(exists(setup.program()));
+}
+
+// The dialog lines of a Chinese language file (GBK), shown as they are.
+TEST_F(UninstallerTest, ChineseDialogLinesUnderCodePage936) {
+    if (::GetACP() != 936) GTEST_SKIP() << "runs under code page 936 (uninstaller_gui_test_cp936)";
+    Installation setup(L"chinese");
+    const std::wstring folder = setup.folder(L"App\\\x6570\x636e");  // 数据
+    const std::wstring file = setup.file(L"App\\\x6570\x636e\\\x8bf4\x660e.txt");  // 说明.txt
+    setup.add("APPDIR", folder);
+    setup.add("APPFILES", file);
+    setup.writeLog("Norvane", true,
+                   {L"\x5378\x8f7d %1", L"\x786e\x5b9a\x8981\x5220\x9664 %1 \x5417\xff1f", L"\x5378\x8f7d(&U)",
+                    L"\x53d6\x6d88", L"\x6b63\x5728\x5220\x9664 %1\x2026", L"\x6b63\x5728\x5220\x9664\xff1a",
+                    L"%1 \x5df2\x4ece\x60a8\x7684\x7535\x8111\x4e2d\x5220\x9664\x3002"});
+    testsupport::ChildProcess process(setup.program(), L"");
+    HWND window = waitForPage(process, IDC_MESSAGE);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(windowText(window), L"\x5378\x8f7d Norvane");
+    EXPECT_EQ(windowText(::GetDlgItem(window, IDC_MESSAGE)), L"\x786e\x5b9a\x8981\x5220\x9664 Norvane \x5417\xff1f");
+    EXPECT_EQ(windowText(::GetDlgItem(window, IDCANCEL)), L"\x53d6\x6d88");
+    testsupport::saveScreenshot(window, L"uninstall_question_cp936");
+    click(window, IDOK);
+    // The end page: Cancel has gone.
+    ASSERT_TRUE(waitFor([&] { return !::IsWindowVisible(::GetDlgItem(window, IDCANCEL)); }));
+    EXPECT_EQ(windowText(::GetDlgItem(window, IDC_MESSAGE)),
+              L"Norvane \x5df2\x4ece\x60a8\x7684\x7535\x8111\x4e2d\x5220\x9664\x3002");
+    testsupport::saveScreenshot(window, L"uninstall_end_cp936");
+    click(window, IDOK);
+    EXPECT_EQ(process.waitForExit(), 0u);
+    EXPECT_FALSE(exists(file));
+    EXPECT_FALSE(exists(folder));
+}
+
 }  // namespace
