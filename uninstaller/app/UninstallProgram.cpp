@@ -76,7 +76,7 @@ int run(HINSTANCE instance, const UninstallOptions& options) {
         QuietHost host;
         try {
             return runRemoval(file.log(), plan, system, host).exitCode();
-        } catch (const std::exception&) {
+        } catch (...) {
             return exitPartly;  // stopped half way: something may stay
         }
     }
@@ -98,6 +98,8 @@ int runUninstaller(HINSTANCE instance, int argc, wchar_t** argv) {
         return run(instance, *options);
     } catch (const std::exception& e) {
         if (options->mode == UninstallOptions::interactive) showError(nullptr, e.what());
+        return exitNothingRemoved;
+    } catch (...) {
         return exitNothingRemoved;
     }
 }

@@ -104,7 +104,7 @@ INT_PTR CALLBACK UninstallWindow::procedure(HWND window, UINT message, WPARAM wP
     if (!self) return FALSE;
     try {
         return self->handle(message, wParam, lParam);
-    } catch (const std::exception&) {
+    } catch (...) {
         return FALSE;  // nothing may unwind through the dialog manager
     }
 }
