@@ -474,6 +474,7 @@ TEST_F(UninstallerTest, AFileInUseIsRetriedThenIgnoredReportedAndScheduled) {
     EXPECT_NE(windowText(::GetDlgItem(question, IDC_MESSAGE)).find(held), std::wstring::npos);
     EXPECT_EQ(windowText(::GetDlgItem(question, IDIGNORE)), L"&Ignore");
     testsupport::saveScreenshot(question, L"uninstall_file_in_use");
+    testsupport::saveScreenshot(window, L"uninstall_progress");
     click(question, IDRETRY);
     // Still in use: asked again.
     ASSERT_TRUE(waitFor([&] { return !::IsWindow(question); }));
