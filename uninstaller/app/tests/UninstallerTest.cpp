@@ -586,4 +586,18 @@ TEST_F(UninstallerTest, ChineseDialogLinesUnderCodePage936) {
     EXPECT_FALSE(exists(folder));
 }
 
+TEST_F(UninstallerTest, ARegisteredLibraryIsUnregisteredBeforeItsFileGoes) {
+    Installation setup(L"registered");
+    const std::wstring library = setup.app() + L"\\registered.dll";
+    ASSERT_TRUE(::CopyFileW(L"" REGISTERED_LIBRARY, library.c_str(), FALSE));
+    setup.add("APPFILES", library);
+    setup.add("REGDLLS", library);
+    setup.writeLog("NorvaneRegistered", true);
+
+    EXPECT_EQ(runQuietly(setup.program(), L"/S").exitCode, 0u);
+    EXPECT_TRUE(valueExists(HKEY_CURRENT_USER, testKey, L"Unregistered"));
+    EXPECT_FALSE(valueExists(HKEY_CURRENT_USER, testKey, L"Registered"));
+    EXPECT_FALSE(exists(library));
+}
+
 }  // namespace
