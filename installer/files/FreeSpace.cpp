@@ -9,7 +9,9 @@ namespace setup {
 namespace detail {
 
 std::uint32_t freeSpaceKB(const std::string& path, FreeSpaceQuery query) {
-    const std::string where = hasDriveLetter(path) ? path.substr(0, 2) + "\\" : path;
+    // A network folder counts by its share: asked for itself, a folder not
+    // made yet would report no space at all.
+    const std::string where = spaceQueryRoot(path);
     if (!fitsPathBuffer(where)) return 0;
 
     using FreeSpaceEx = BOOL(WINAPI*)(LPCSTR, PULARGE_INTEGER, PULARGE_INTEGER, PULARGE_INTEGER);

@@ -6,7 +6,8 @@
 
 namespace setup {
 
-// Kilobytes available to the caller (bytes / 1024, rounded down); 0 when it
+// Kilobytes available to the caller (bytes / 1024, rounded down) on the
+// volume of the path's drive or network share; 0 when it
 // cannot be found or the path exceeds the path buffer. A volume with more
 // free space than 32 bits of kilobytes hold reports 0xFFFFFFFF, not a
 // wrapped-around small number.

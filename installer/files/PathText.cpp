@@ -46,4 +46,15 @@ std::vector<std::string> shortcutChainLevels(std::string_view path) {
     return levels;
 }
 
+std::string spaceQueryRoot(std::string_view path) {
+    if (hasDriveLetter(path)) return std::string(path.substr(0, 2)) + "\\";
+    if (!path.starts_with("\\\\")) return std::string(path);
+    // The server's and the share's names end at the third and fourth backslash.
+    const std::size_t afterServer = path.find('\\', 2);
+    if (afterServer == std::string_view::npos) return std::string(path);
+    const std::size_t afterShare = path.find('\\', afterServer + 1);
+    if (afterShare == std::string_view::npos) return std::string(path) + "\\";
+    return std::string(path.substr(0, afterShare + 1));
+}
+
 }  // namespace setup

@@ -44,4 +44,9 @@ std::vector<std::string> shortcutChainLevels(std::string_view path);
 // "X:" at the start.
 inline bool hasDriveLetter(std::string_view path) noexcept { return path.size() >= 2 && path[1] == ':'; }
 
+// Where a folder's free space is asked for, which need not exist yet: the
+// drive's root ("X:\") for a drive path, the share's root
+// ("\\server\share\") for a network path, else the path as given.
+std::string spaceQueryRoot(std::string_view path);
+
 }  // namespace setup

@@ -91,6 +91,21 @@ TEST(FileException, CodeTexts) {
     }
 }
 
+TEST(PathText, SpaceIsAskedOnTheDriveOrShareRoot) {
+    struct Case { const char* path; const char* root; };
+    const Case cases[] = {
+        {"C:\\Program Files\\Acme", "C:\\"},
+        {"d:", "d:\\"},
+        {"\\\\server\\share\\Acme\\Tool", "\\\\server\\share\\"},
+        {"\\\\server\\share\\", "\\\\server\\share\\"},
+        {"\\\\server\\share", "\\\\server\\share\\"},
+        {"\\\\server", "\\\\server"},
+        {"relative\\folder", "relative\\folder"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(spaceQueryRoot(c.path), c.root) << c.path;
+}
+
 TEST(FreeSpace, KilobytesRoundDownAndSaturateAt32Bits) {
     struct Case { std::uint64_t bytes; std::uint32_t kb; };
     const Case cases[] = {
