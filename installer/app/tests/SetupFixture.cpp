@@ -10,8 +10,6 @@
 
 namespace setup::testing {
 
-using testsupport::waitFor;
-
 std::string utf8(const std::wstring& text) { return win32::fromWide(text); }
 
 std::wstring wide(const std::string& utf8Text) { return win32::toWide(utf8Text); }
@@ -82,46 +80,12 @@ std::wstring SetupFolder::subfolder(const std::wstring& name) const {
     return folder;
 }
 
-namespace {
-
-struct DialogSearch {
-    DWORD processId;
-    const std::wstring* title;
-    const std::wstring* className;
-    HWND found;
-};
-
-BOOL CALLBACK matchVisible(HWND window, LPARAM parameter) {
-    auto* search = reinterpret_cast<DialogSearch*>(parameter);
-    DWORD owner = 0;
-    ::GetWindowThreadProcessId(window, &owner);
-    if (owner != search->processId || !::IsWindowVisible(window)) return TRUE;
-    wchar_t className[64] = {};
-    ::GetClassNameW(window, className, 64);
-    if (*search->className != className) return TRUE;
-    if (search->title && testsupport::windowText(window) != *search->title) return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
-HWND findVisible(DWORD processId, const std::wstring& className, const std::wstring* title) {
-    DialogSearch search{processId, title, &className, nullptr};
-    ::EnumWindows(matchVisible, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-}  // namespace
-
 HWND SetupProcess::waitForDialog(const std::wstring& title, std::chrono::milliseconds timeout) {
-    HWND found = nullptr;
-    waitFor([&] { return (found = findVisible(id(), L"#32770", &title)) != nullptr || !running(); }, timeout);
-    return found;
+    return testsupport::waitForVisibleWindow(id(), L"#32770", title, timeout);
 }
 
 HWND SetupProcess::waitForWindowOfClass(const std::wstring& className, std::chrono::milliseconds timeout) {
-    HWND found = nullptr;
-    waitFor([&] { return (found = findVisible(id(), className, nullptr)) != nullptr || !running(); }, timeout);
-    return found;
+    return testsupport::waitForVisibleWindow(id(), className, L"", timeout);
 }
 
 namespace {
@@ -162,41 +126,7 @@ bool MachineKey::setText(const char* name, const std::string& value) const {
                             static_cast<DWORD>(value.size() + 1)) == ERROR_SUCCESS;
 }
 
-std::wstring itemText(HWND dialog, int id) {
-    HWND item = ::GetDlgItem(dialog, id);
-    return item ? testsupport::windowText(item) : L"<no control " + std::to_wstring(id) + L">";
-}
-
-void click(HWND dialog, int id) {
-    ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
-}
-
-void pressEscape(HWND dialog) {
-    ::PostMessageW(dialog, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
-    ::PostMessageW(dialog, WM_KEYUP, VK_ESCAPE, 0xC0010001);
-}
-
 std::wstring messageBoxText(HWND box) { return itemText(box, 0xFFFF); }
-
-std::wstring screenshot(HWND window, const std::wstring& name) {
-    waitFor([&] {
-        ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        RECT r{};
-        ::GetWindowRect(window, &r);
-        const POINT probes[] = {{r.left + 2, r.top + 2},
-                                {r.right - 3, r.top + 2},
-                                {r.left + 2, r.bottom - 3},
-                                {r.right - 3, r.bottom - 3},
-                                {(r.left + r.right) / 2, (r.top + r.bottom) / 2}};
-        for (POINT p : probes) {
-            HWND at = ::WindowFromPoint(p);
-            if (!at || ::GetAncestor(at, GA_ROOT) != window) return false;
-        }
-        return true;
-    });
-    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    return testsupport::saveScreenshot(window, name);
-}
 
 std::string solidBitmap(int width, int height, BYTE r, BYTE g, BYTE b) {
     const int stride = (width * 3 + 3) & ~3;
@@ -222,10 +152,6 @@ std::string solidBitmap(int width, int height, BYTE r, BYTE g, BYTE b) {
     }
     for (int y = 0; y < height; ++y) bytes += row;
     return bytes;
-}
-
-bool waitGone(HWND window) {
-    return waitFor([&] { return !::IsWindow(window) || !::IsWindowVisible(window); });
 }
 
 }  // namespace setup::testing

@@ -3,6 +3,7 @@
 // Removed with everything in it when the test ends.
 #pragma once
 
+#include "testsupport/DialogDriver.h"
 #include "testsupport/GuiTest.h"
 
 #include <windows.h>
@@ -91,20 +92,18 @@ private:
 };
 
 // Driving a dialog of another process.
-std::wstring itemText(HWND dialog, int id);
-// A button's click, as the button itself reports it.
-void click(HWND dialog, int id);
-// The Esc key, as the dialog manager turns it into IDCANCEL.
-void pressEscape(HWND dialog);
+using testsupport::click;
+using testsupport::itemText;
+using testsupport::pressEscape;
+using testsupport::waitGone;
 // The text of a message box.
 std::wstring messageBoxText(HWND box);
 // Raises the window until nothing covers it, lets it repaint, and writes
 // its screenshot; the path written, or empty.
-std::wstring screenshot(HWND window, const std::wstring& name);
+inline std::wstring screenshot(HWND window, const std::wstring& name) {
+    return testsupport::screenshotUncovered(window, name);
+}
 // A 24-bit BMP file of one colour (r, g, b).
 std::string solidBitmap(int width, int height, BYTE r, BYTE g, BYTE b);
-
-// Waits until the window is gone.
-bool waitGone(HWND window);
 
 }  // namespace setup::testing
