@@ -2,8 +2,8 @@
 // from the folder beside it, and exits with the dialog's result:
 //   setup_dialog_probe in-use PATH         the file-in-use question for PATH
 //   setup_dialog_probe reinstall           the reinstall question
-//   setup_dialog_probe page SLOT REPORT    a wizard step's template with its
-//       texts; once it has opened, REPORT lists the character set of the
+//   setup_dialog_probe page SLOT REPORT    a wizard step's page (the
+//       Process step's template only); once it has opened, REPORT lists the character set of the
 //       dialog's font and of every control's font ("id=charset" lines)
 // A failure exits with -1 after the top-level handler's box.
 #include "common/win32/WideText.h"
@@ -12,7 +12,11 @@
 #include "installer/ui/dialogs/ReinstallDialog.h"
 #include "installer/ui/framework/DialogRunner.h"
 #include "installer/ui/framework/FailureGuard.h"
-#include "installer/ui/pages/StandInPage.h"
+#include "installer/core/PageTexts.h"
+#include "installer/ui/dialogs/ExitSetupDialog.h"
+#include "installer/ui/framework/SequenceMessages.h"
+#include "installer/ui/framework/WizardSteps.h"
+#include "installer/ui/pages/PageCatalogue.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -29,15 +33,15 @@ int charSetOf(HWND window) {
     return description.lfCharSet;
 }
 
-// A step's page that reports its fonts once it has opened.
-class FontReportingPage final : public setup::StandInPage {
+// The real page of a step, which reports its fonts once it has opened. The
+// Process step shows its template only: its own page would install.
+class FontReportingPage final : public setup::DialogObject {
 public:
-    FontReportingPage(HWND dialog, setup::SetupSettings& settings, const setup::StandInLayout& layout,
-                      std::wstring report)
-        : StandInPage(dialog, settings, layout), report_(std::move(report)) {}
+    FontReportingPage(std::unique_ptr<setup::DialogObject> page, std::wstring report)
+        : page_(std::move(page)), report_(std::move(report)) {}
 
     bool onInit(HWND dialog) override {
-        const bool result = StandInPage::onInit(dialog);
+        const bool result = page_->onInit(dialog);
         std::string lines = "dialog=" + std::to_string(charSetOf(dialog)) + "\r\n";
         for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
             lines += std::to_string(::GetDlgCtrlID(child)) + "=" + std::to_string(charSetOf(child)) + "\r\n";
@@ -49,21 +53,48 @@ public:
         }
         return result;
     }
+    bool onCommand(HWND dialog, int id, int notification) override { return page_->onCommand(dialog, id, notification); }
+    bool onNotify(HWND dialog, WPARAM wParam, LPARAM lParam) override { return page_->onNotify(dialog, wParam, lParam); }
+    void onDestroy(HWND dialog) override { page_->onDestroy(dialog); }
+    void onTimer(HWND dialog, UINT_PTR timerId) override { page_->onTimer(dialog, timerId); }
 
 private:
+    std::unique_ptr<setup::DialogObject> page_;
     std::wstring report_;
+};
+
+// The Process template with its texts, left with Cancel through the Exit
+// Setup confirmation.
+class ProcessTemplate final : public setup::WizardPage {
+public:
+    using WizardPage::WizardPage;
+    bool onInit(HWND dialog) override {
+        applyFonts();
+        setTitleFrom("ProcessTitle");
+        setItemTextFrom(IDCANCEL, "ProcessCancel");
+        setup::centreOnScreen(dialog);
+        return true;
+    }
+    bool onCommand(HWND dialog, int id, int) override {
+        return id == IDCANCEL && setup::confirmExit(dialog, settings()) && endWith(setup::SM_QUIT);
+    }
 };
 
 class FontReportingFactory final : public setup::PageFactory {
 public:
-    FontReportingFactory(const setup::StandInLayout& layout, setup::SetupSettings& settings, std::wstring report)
-        : layout_(layout), settings_(settings), report_(std::move(report)) {}
+    FontReportingFactory(int slot, setup::SetupSettings& settings, std::wstring report)
+        : slot_(slot), settings_(settings), report_(std::move(report)) {}
     std::unique_ptr<setup::DialogObject> create(HWND dialog) override {
-        return std::make_unique<FontReportingPage>(dialog, settings_, layout_, report_);
+        std::unique_ptr<setup::DialogObject> page;
+        if (slot_ == setup::processPage)
+            page = std::make_unique<ProcessTemplate>(dialog, settings_);
+        else
+            page = setup::pageFactoryFor(slot_, settings_)->create(dialog);
+        return std::make_unique<FontReportingPage>(std::move(page), report_);
     }
 
 private:
-    const setup::StandInLayout& layout_;
+    int slot_;
     setup::SetupSettings& settings_;
     std::wstring report_;
 };
@@ -84,10 +115,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         if (__argc >= 2 && std::wcscmp(__wargv[1], L"reinstall") == 0)
             return static_cast<int>(setup::askReinstall(settings));
         if (__argc >= 4 && std::wcscmp(__wargv[1], L"page") == 0) {
-            const setup::StandInLayout* layout = setup::standInLayout(std::wcstol(__wargv[2], nullptr, 10));
-            if (!layout) return 2;
-            FontReportingFactory factory(*layout, settings, __wargv[3]);
-            return static_cast<int>(setup::runDialog(layout->templateId, nullptr, factory));
+            const int slot = std::wcstol(__wargv[2], nullptr, 10);
+            const setup::WizardStep* step = setup::stepOfSlot(slot);
+            if (!step || step->templateId == 0) return 2;
+            FontReportingFactory factory(slot, settings, __wargv[3]);
+            return static_cast<int>(setup::runDialog(step->templateId, nullptr, factory));
         }
         return 2;
     } catch (...) {

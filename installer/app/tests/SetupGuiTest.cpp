@@ -742,7 +742,7 @@ TEST_P(TemplateTest, EveryPageTemplate) {
         {1, L"145_language", IDC_NEXT},     {2, L"130_welcome", IDC_NEXT},         {3, L"131_license", IDC_LICENSE_YES},
         {4, L"135_readme", IDC_NEXT},       {5, L"143_user_info", IDC_NEXT},      {6, L"136_target_dir", IDC_NEXT},
         {7, L"137_program_group", IDC_NEXT}, {8, L"161_icon_options", IDC_NEXT},  {9, L"138_start", IDC_NEXT},
-        {10, L"144_process", IDCANCEL},     {11, L"139_finish", IDCANCEL},
+        {10, L"144_process", IDCANCEL},     {11, L"139_finish", IDC_FINISH},
     };
     for (const Page& page : pages) {
         SCOPED_TRACE(utf8(page.what));
