@@ -93,23 +93,23 @@ protected:
             if (testsupport::windowText(child) == text) return true;
         return false;
     }
-    // The item of a drive below the desktop's computer item: its text names
-    // the drive ("C:" somewhere in it).
+    // The item of a drive: its text names the drive (" (C:)"). Wine's
+    // browser lists the drives at the top of its tree; below a computer
+    // item they would be one level down.
     static HTREEITEM driveItem(const testsupport::RemoteTree& tree, const std::string& drive) {
-        std::string seen;
         const std::wstring letter = fromAnsi(drive);
         auto namesDrive = [&](const std::wstring& text) {
             std::wstring upper = text;
             for (wchar_t& c : upper) c = static_cast<wchar_t>(std::towupper(c));
             return upper.find(letter) != std::wstring::npos;
         };
+        if (HTREEITEM item = tree.child(tree.root(), namesDrive)) return item;
+        std::string seen;
         for (HTREEITEM top : tree.expandedChildren(tree.root())) {
-            seen += utf8(tree.text(top)) + ": ";
-            for (HTREEITEM below : tree.expandedChildren(top)) seen += utf8(tree.text(below)) + ", ";
-            seen += "; ";
-            if (HTREEITEM drive = tree.child(top, namesDrive)) return drive;
+            if (HTREEITEM item = tree.child(top, namesDrive)) return item;
+            seen += utf8(tree.text(top)) + "; ";
         }
-        ADD_FAILURE() << "the browser shows " << utf8(tree.text(tree.root())) << " with " << seen;
+        ADD_FAILURE() << "the browser's tree shows " << utf8(tree.text(tree.root())) << " with " << seen;
         return nullptr;
     }
 
