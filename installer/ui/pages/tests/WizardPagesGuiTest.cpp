@@ -182,6 +182,13 @@ TEST_P(WholeInstallationTest, ThroughEveryPageBackAndForthThenEverythingInstalle
     EXPECT_EQ(itemText(page, IDC_MAIN_EDIT), L"");
     testsupport::typeText(page, IDC_MAIN_EDIT, L"Ada Lovelace");
     keepScreenshot(page, shot + "_05_user_info");
+    ASSERT_TRUE(leavePage(page, IDC_BACK));
+    page = waitForPage(*setup, chosen.titles.readme);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(leavePage(page, IDC_NEXT));
+    page = waitForPage(*setup, chosen.titles.userInfo);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(itemText(page, IDC_MAIN_EDIT), L"");
     ASSERT_TRUE(leavePage(page, IDC_NEXT));
 
     // Destination: the default; a typed folder is dropped by Back, and kept
@@ -265,6 +272,13 @@ TEST_P(WholeInstallationTest, ThroughEveryPageBackAndForthThenEverythingInstalle
     EXPECT_EQ(itemText(page, IDC_MAIN_EDIT), wide(chosen.startFolderLabel) + L"\r\n  " + fromAnsi(appDir) +
                                                  L"\r\n\r\n" + wide(chosen.startGroupLabel) + L"\r\n  Wizard Group");
     keepScreenshot(page, shot + "_09_start");
+    ASSERT_TRUE(leavePage(page, IDC_BACK));
+    page = waitForPage(*setup, chosen.titles.iconOptions);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(itemChecked(page, IDC_DESKTOP_NO));
+    ASSERT_TRUE(leavePage(page, IDC_NEXT));
+    page = waitForPage(*setup, chosen.titles.start);
+    ASSERT_TRUE(page);
     cancelAndResume(*setup, page, chosen);
     ASSERT_TRUE(leavePage(page, IDC_NEXT));
 
@@ -349,6 +363,37 @@ TEST_P(WholeInstallationTest, ThroughEveryPageBackAndForthThenEverythingInstalle
                       "[INIKEYS]", "[REGENTRY]", std::string("HKLM,") + wizardUninstallKey,
                       "HKCU,Software\\NorvaneWizardTest", "[REGDLLS]", "[RUNAPPS]"});
     EXPECT_EQ(log, expected);
+}
+
+// The ".rtf" test is case-sensitive: Licence.RTF shows its control words.
+// No, Esc and the close box all ask before leaving; leaving installs nothing.
+TEST_F(WizardTest, LicenceNamedInCapitalsShowsAsPlainTextAndEveryWayOutAsks) {
+    const WizardLanguage& english = englishWizardLanguage();
+    WizardScript script;
+    script.languages = "English";
+    script.licenseName = "Licence.RTF";
+    script.dialogsOff = {"LanguageDialog", "WelcomeDialog"};
+    product.writeScript(script);
+    auto setup = product.start();
+    HWND page = waitForPage(*setup, english.titles.license);
+    ASSERT_TRUE(page);
+    EXPECT_NE(itemText(page, IDC_MAIN_EDIT).find(L"{\\rtf1\\ansi"), std::wstring::npos)
+        << utf8(itemText(page, IDC_MAIN_EDIT));
+    keepScreenshot(page, "license_plain_rtf");
+    for (const auto& leave : {testsupport::pressEscape, testsupport::pressCloseBox}) {
+        leave(page);
+        HWND confirm = waitForPage(*setup, english.titles.exitSetup);
+        ASSERT_TRUE(confirm);
+        testsupport::click(confirm, IDC_BACK);
+        EXPECT_TRUE(testsupport::waitGone(confirm));
+        EXPECT_TRUE(::IsWindowVisible(page));
+    }
+    testsupport::click(page, IDC_LICENSE_NO);
+    HWND confirm = waitForPage(*setup, english.titles.exitSetup);
+    ASSERT_TRUE(confirm);
+    testsupport::click(confirm, IDC_EXIT_SETUP);
+    EXPECT_EQ(setup->exitCode(), 0u);
+    EXPECT_FALSE(exists(product.defaultAppDir()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WholeInstallationTest, ::testing::ValuesIn(languageRuns),
