@@ -3,7 +3,7 @@
 #include "common/win32/ComPtr.h"
 #include "installer/core/SetupSettings.h"
 #include "installer/core/startup/RaiseWinException.h"
-#include "installer/engine/files/FreeSpace.h"
+#include "installer/files/FreeSpace.h"
 #include "installer/resources/SetupResourceIds.h"
 #include "installer/ui/pages/ControlText.h"
 #include "installer/ui/pages/TargetFolderRules.h"

@@ -1,6 +1,6 @@
 #include "installer/ui/pages/TargetFolderRules.h"
 
-#include "installer/engine/files/PathText.h"
+#include "installer/files/PathText.h"
 
 namespace setup {
 

@@ -1,7 +1,7 @@
 // The pages' portable decisions: which files show as rich text, the Start
 // page's summary, the folder a Browse gives and the folders and free space
 // the destination page accepts.
-#include "installer/engine/files/PathText.h"
+#include "installer/files/PathText.h"
 #include "installer/ui/pages/RichTextRule.h"
 #include "installer/ui/pages/StartSummary.h"
 #include "installer/ui/pages/TargetFolderRules.h"

@@ -1,4 +1,4 @@
-#include "installer/ui/pages/tests/WizardProduct.h"
+#include "installer/app/tests/WizardProduct.h"
 
 #include "common/win32/WideText.h"
 #include "installer/engine/files/tests/FileInstallTesting.h"

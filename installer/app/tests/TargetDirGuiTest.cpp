@@ -4,7 +4,7 @@
 // installation's paths, and leaving Setup from the page.
 #include "common/win32/WideText.h"
 #include "installer/resources/SetupResourceIds.h"
-#include "installer/ui/pages/tests/WizardProduct.h"
+#include "installer/app/tests/WizardProduct.h"
 #include "testsupport/DialogDriver.h"
 #include "testsupport/GuiTest.h"
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "installer/app/tests/SetupFixture.h"
-#include "installer/ui/pages/tests/WizardLanguages.h"
+#include "installer/app/tests/WizardLanguages.h"
 
 #include <windows.h>
 

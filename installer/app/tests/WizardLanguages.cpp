@@ -1,4 +1,4 @@
-#include "installer/ui/pages/tests/WizardLanguages.h"
+#include "installer/app/tests/WizardLanguages.h"
 
 #include "installer/app/tests/SetupFixture.h"
 

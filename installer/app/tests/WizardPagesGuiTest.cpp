@@ -7,7 +7,7 @@
 // setup.log are checked against the script.
 #include "common/win32/WideText.h"
 #include "installer/resources/SetupResourceIds.h"
-#include "installer/ui/pages/tests/WizardProduct.h"
+#include "installer/app/tests/WizardProduct.h"
 #include "testsupport/DialogDriver.h"
 #include "testsupport/GuiTest.h"
 
