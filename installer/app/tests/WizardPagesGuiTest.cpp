@@ -367,14 +367,20 @@ TEST_P(WholeInstallationTest, ThroughEveryPageBackAndForthThenEverythingInstalle
 
 // The ".rtf" test is case-sensitive: Licence.RTF shows its control words.
 // No, Esc and the close box all ask before leaving; leaving installs nothing.
+// Welcome, the first page here, has no Back.
 TEST_F(WizardTest, LicenceNamedInCapitalsShowsAsPlainTextAndEveryWayOutAsks) {
     const WizardLanguage& english = englishWizardLanguage();
     WizardScript script;
     script.languages = "English";
     script.licenseName = "Licence.RTF";
-    script.dialogsOff = {"LanguageDialog", "WelcomeDialog"};
+    script.dialogsOff = {"LanguageDialog"};
     product.writeScript(script);
     auto setup = product.start();
+    // Without the language page there is no way back from Welcome.
+    HWND welcome = waitForPage(*setup, english.titles.welcome);
+    ASSERT_TRUE(welcome);
+    EXPECT_FALSE(itemVisible(welcome, IDC_BACK));
+    ASSERT_TRUE(leavePage(welcome, IDC_NEXT));
     HWND page = waitForPage(*setup, english.titles.license);
     ASSERT_TRUE(page);
     EXPECT_NE(itemText(page, IDC_MAIN_EDIT).find(L"{\\rtf1\\ansi"), std::wstring::npos)
