@@ -117,8 +117,8 @@ TEST_P(WholeInstallationTest, ThroughEveryPageBackAndForthThenEverythingInstalle
     // Language: the names as the script lists them, the current one chosen.
     HWND page = waitForPage(*setup, first.titles.language);
     ASSERT_TRUE(page);
-    const std::vector<std::wstring> names = testsupport::listItems(page, IDC_LIST);
-    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(testsupport::listItems(page, IDC_LIST),
+              (std::vector<std::wstring>{wide(first.name), wide(chosen.name)}));
     EXPECT_EQ(testsupport::selectedListItem(page, IDC_LIST), wide(first.name));
     keepScreenshot(page, shot + "_01_language");
     ASSERT_TRUE(testsupport::chooseListItem(page, IDC_LIST, wide(chosen.name)));
@@ -400,6 +400,40 @@ TEST_F(WizardTest, LicenceNamedInCapitalsShowsAsPlainTextAndEveryWayOutAsks) {
     testsupport::click(confirm, IDC_EXIT_SETUP);
     EXPECT_EQ(setup->exitCode(), 0u);
     EXPECT_FALSE(exists(product.defaultAppDir()));
+}
+
+// The current language is not loaded again: its file may be gone by then.
+// Another language whose file is missing ends Setup with the file's box.
+TEST_F(WizardTest, OnlyAnotherLanguageIsLoadedAndAMissingOneEndsSetup) {
+    const WizardLanguage& english = englishWizardLanguage();
+    WizardScript script;
+    script.languages = "English,Klingon";
+    product.writeScript(script);
+    {
+        auto setup = product.start();
+        HWND page = waitForPage(*setup, english.titles.language);
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(::DeleteFileW((product.folder().path() + L"English.dat").c_str()));
+        ASSERT_TRUE(leavePage(page, IDC_NEXT));
+        HWND welcome = waitForPage(*setup, english.titles.welcome);
+        ASSERT_TRUE(welcome);
+        testsupport::click(welcome, IDCANCEL);
+        HWND confirm = waitForPage(*setup, english.titles.exitSetup);
+        ASSERT_TRUE(confirm);
+        testsupport::click(confirm, IDC_EXIT_SETUP);
+        EXPECT_EQ(setup->exitCode(), 0u);
+    }
+    ASSERT_TRUE(writeFile(product.folder().path() + L"English.dat", inCodePage(english.file(), CP_ACP)));
+    auto setup = product.start();
+    HWND page = waitForPage(*setup, english.titles.language);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(testsupport::chooseListItem(page, IDC_LIST, L"Klingon"));
+    testsupport::click(page, IDC_NEXT);
+    HWND box = setup->waitForDialog(L"Error");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(messageBoxText(box), L"Can not open file: \"Klingon.dat\"");
+    testsupport::click(box, IDOK);
+    EXPECT_EQ(setup->exitCode(), exitFailure);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WholeInstallationTest, ::testing::ValuesIn(languageRuns),
