@@ -2,6 +2,7 @@
 
 #include "common/win32/Handles.h"
 #include "installer/core/ProgramRunner.h"
+#include "installer/core/SystemKeys.h"
 #include "uninstaller/app/AnsiText.h"
 #include "uninstaller/app/SelfRemoval.h"
 
@@ -10,7 +11,7 @@
 namespace uninstall {
 namespace {
 
-constexpr wchar_t sharedLibrariesKey[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";
+std::wstring sharedCountsKey() { return wide(setup::sharedLibrariesKey); }
 
 HKEY rootKey(const std::string& root) {
     if (root == "HKCR") return HKEY_CLASSES_ROOT;
@@ -33,12 +34,7 @@ win32::UniqueRegKey openKey(HKEY root, const std::wstring& key, REGSAM access, L
 
 bool isNotFound(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
 
-bool isWindowsNt() { return (::GetVersion() & 0x80000000u) == 0; }
-
-std::wstring fontsKey() {
-    return isWindowsNt() ? L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts"
-                         : L"Software\\Microsoft\\Windows\\CurrentVersion\\Fonts";
-}
+std::wstring fontsKey() { return wide(setup::fontsKeyPath(setup::runningWindowsFamily())); }
 
 std::wstring systemFolder() {
     wchar_t folder[MAX_PATH] = {};
@@ -114,7 +110,7 @@ void WinRemovals::broadcastFontChange() {
 }
 
 std::optional<std::uint32_t> WinRemovals::sharedCount(const std::string& path) {
-    win32::UniqueRegKey key = openKey(HKEY_LOCAL_MACHINE, sharedLibrariesKey, KEY_QUERY_VALUE);
+    win32::UniqueRegKey key = openKey(HKEY_LOCAL_MACHINE, sharedCountsKey(), KEY_QUERY_VALUE);
     if (!key) return std::nullopt;
     DWORD count = 0, size = sizeof count, type = 0;
     if (::RegQueryValueExW(key.get(), wide(path).c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&count), &size) !=
@@ -125,7 +121,7 @@ std::optional<std::uint32_t> WinRemovals::sharedCount(const std::string& path) {
 }
 
 void WinRemovals::setSharedCount(const std::string& path, std::uint32_t count) {
-    win32::UniqueRegKey key = openKey(HKEY_LOCAL_MACHINE, sharedLibrariesKey, KEY_SET_VALUE);
+    win32::UniqueRegKey key = openKey(HKEY_LOCAL_MACHINE, sharedCountsKey(), KEY_SET_VALUE);
     const DWORD value = count;
     if (key)
         ::RegSetValueExW(key.get(), wide(path).c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
@@ -133,7 +129,7 @@ void WinRemovals::setSharedCount(const std::string& path, std::uint32_t count) {
 }
 
 void WinRemovals::deleteSharedCount(const std::string& path) {
-    win32::UniqueRegKey key = openKey(HKEY_LOCAL_MACHINE, sharedLibrariesKey, KEY_SET_VALUE);
+    win32::UniqueRegKey key = openKey(HKEY_LOCAL_MACHINE, sharedCountsKey(), KEY_SET_VALUE);
     if (key) ::RegDeleteValueW(key.get(), wide(path).c_str());
 }
 

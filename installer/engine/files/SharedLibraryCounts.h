@@ -2,13 +2,13 @@
 // installation that brings the file.
 #pragma once
 
+#include "installer/core/SystemKeys.h"
+
 #include <windows.h>
 
 #include <string>
 
 namespace setup {
-
-inline constexpr char sharedLibrariesKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";
 
 // Raises the double word named by the path by one (a missing or unreadable
 // value counts as 0). Nothing happens when the key does not exist: it is

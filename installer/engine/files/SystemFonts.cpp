@@ -1,15 +1,14 @@
 #include "installer/engine/files/SystemFonts.h"
 
 #include "common/win32/Handles.h"
+#include "installer/core/SystemKeys.h"
 #include "installer/files/PathText.h"
 
 #include <windows.h>
 
 namespace setup {
 
-SystemFonts::SystemFonts(WindowsFamily family)
-    : keyPath_(std::string("Software\\") + (family == WindowsFamily::nt ? "Microsoft\\Windows NT\\CurrentVersion\\Fonts"
-                                                                          : "Microsoft\\Windows\\CurrentVersion\\Fonts")) {}
+SystemFonts::SystemFonts(WindowsFamily family) : keyPath_(fontsKeyPath(family)) {}
 
 std::string SystemFonts::valueNameOf(std::string_view faceName) { return std::string(faceName) + " (TrueType)"; }
 
