@@ -113,6 +113,13 @@ void click(HWND dialog, int id) {
     ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
 }
 
+bool clickHandled(HWND dialog, int id, std::chrono::milliseconds timeout) {
+    DWORD_PTR answer = 0;
+    return ::SendMessageTimeoutW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                                 reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)), SMTO_NORMAL,
+                                 static_cast<UINT>(timeout.count()), &answer) != 0;
+}
+
 void press(HWND dialog, int id) { ::PostMessageW(::GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
 
 void pressEscape(HWND dialog) {

@@ -37,6 +37,10 @@ bool itemChecked(HWND dialog, int id);
 // A button as the dialog sees its click: the command, whatever the
 // button's state.
 void click(HWND dialog, int id);
+// A button's click, sent: true once the dialog has handled it (false after
+// the timeout). For checking that a click changed nothing; a click that
+// opens a modal window would keep it waiting.
+bool clickHandled(HWND dialog, int id, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 // A button as a mouse click on it: check boxes and radio buttons change
 // their state first. (Wine clicks a disabled button too: test for the
 // button's state rather than pressing it.)

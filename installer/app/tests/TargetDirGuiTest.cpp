@@ -211,16 +211,14 @@ TEST_F(TargetDirTest, AFolderTooLongForTheInstallationsPathsIsRefusedWithItsLimi
     ASSERT_TRUE(group);
     // An empty box: Next does nothing.
     testsupport::typeText(group, IDC_MAIN_EDIT, L"");
-    testsupport::click(group, IDC_NEXT);
-    ::SendMessageW(group, WM_NULL, 0, 0);
+    ASSERT_TRUE(testsupport::clickHandled(group, IDC_NEXT));
     EXPECT_TRUE(::IsWindowVisible(group));
     ASSERT_TRUE(leavePage(group, IDC_BACK));
     page = waitForPage(*setup, english.titles.targetDir);
     ASSERT_TRUE(page);
     EXPECT_EQ(itemText(page, IDC_MAIN_EDIT), fromAnsi(tooLong));
     testsupport::typeText(page, IDC_MAIN_EDIT, L"");
-    testsupport::click(page, IDC_NEXT);
-    ::SendMessageW(page, WM_NULL, 0, 0);
+    ASSERT_TRUE(testsupport::clickHandled(page, IDC_NEXT));
     EXPECT_TRUE(::IsWindowVisible(page));
     leaveSetup(page);
     // Nothing was installed.

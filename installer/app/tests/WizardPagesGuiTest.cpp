@@ -313,10 +313,15 @@ TEST_P(WholeInstallationTest, ThroughEveryPageBackAndForthThenEverythingInstalle
     EXPECT_EQ(::GetDlgItem(finish, IDCANCEL), nullptr);
     testsupport::pressEscape(finish);
     testsupport::pressCloseBox(finish);
-    // Both were taken once a message sent after them is answered.
-    ::SendMessageW(finish, WM_NULL, 0, 0);
+    // The close box turns into a Cancel posted behind it: two clicks on a
+    // box, each seen, come after both (and the box is as it was).
+    for (const bool ticked : {false, true}) {
+        testsupport::press(finish, IDC_VIEW_README);
+        EXPECT_TRUE(waitFor([&] { return itemChecked(finish, IDC_VIEW_README) == ticked; }));
+    }
     EXPECT_TRUE(::IsWindowVisible(finish));
-    EXPECT_EQ(setup->waitForDialog(wide(chosen.titles.exitSetup), std::chrono::milliseconds(300)), nullptr);
+    EXPECT_EQ(testsupport::waitForOwnedWindow(finish, std::chrono::milliseconds(0)), nullptr)
+        << "Esc or the close box asked to leave";
     keepScreenshot(finish, shot + "_11_finish");
     ASSERT_TRUE(leavePage(finish, IDC_FINISH));
 
