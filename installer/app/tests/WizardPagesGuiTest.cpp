@@ -328,8 +328,11 @@ TEST_P(WholeInstallationTest, ThroughEveryPageBackAndForthThenEverythingInstalle
     // The readme's viewer, and the application only once it has ended.
     HWND viewer = nullptr;
     ASSERT_TRUE(waitFor([&] {
-        viewer = ::FindWindowW(L"Notepad", nullptr);
-        return viewer && testsupport::windowText(viewer).find(L"readme") != std::wstring::npos;
+        // Other tests may have a viewer open too: this one names our readme.
+        for (viewer = ::FindWindowExW(nullptr, nullptr, L"Notepad", nullptr); viewer;
+             viewer = ::FindWindowExW(nullptr, viewer, L"Notepad", nullptr))
+            if (testsupport::windowText(viewer).find(L"readme.wizreadme") != std::wstring::npos) return true;
+        return false;
     })) << "no viewer opened the readme";
     EXPECT_FALSE(fileExists(product.applicationReport()));
     ::PostMessageW(viewer, WM_CLOSE, 0, 0);
