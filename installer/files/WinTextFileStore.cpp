@@ -2,6 +2,8 @@
 
 #include "installer/files/WinFile.h"
 
+#include <windows.h>
+
 namespace setup {
 namespace {
 
@@ -31,5 +33,15 @@ bool WinTextFileStore::overwrite(const std::string& path, std::string_view bytes
     WinFile file;
     return file.open(path, WinFile::readWriteExisting) && file.seek(0, WinFile::fromStart) && writeAll(file, bytes);
 }
+
+bool WinTextFileStore::moveOver(const std::string& from, const std::string& to) {
+    if (::MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+    // The Windows 95 family has no MoveFileEx: the old file goes first.
+    if (::GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) return false;
+    if (::GetFileAttributesA(to.c_str()) != INVALID_FILE_ATTRIBUTES && !::DeleteFileA(to.c_str())) return false;
+    return ::MoveFileA(from.c_str(), to.c_str());
+}
+
+void WinTextFileStore::remove(const std::string& path) { ::DeleteFileA(path.c_str()); }
 
 }  // namespace setup

@@ -112,7 +112,9 @@ std::string SetupLog::text() const {
 void SetupLog::writeLog() {
     if (disabled_ || written_) return;
     written_ = true;
-    if (!fitsPathBuffer(path_) || !store_.replace(path_, text())) {
+    // Beside the old file first: a reinstallation's earlier log is the only
+    // record of that installation, and a short write must not cut it.
+    if (!fitsPathBuffer(path_) || !store_.replaceWhole(path_, text())) {
         // Nothing recorded is lost: the entries stay and a later write retries.
         written_ = false;
         throw FileException(path_, FileException::diskFull);
@@ -133,7 +135,7 @@ std::string logTextOf(std::string stored) {
 
 void complementStoredLog(TextFileStore& store, const std::string& path) {
     auto bytes = store.readWhole(path);
-    if (bytes && complementLogBytes(*bytes)) store.overwrite(path, *bytes);
+    if (bytes && complementLogBytes(*bytes)) store.replaceWhole(path, *bytes);
 }
 
 }  // namespace setup

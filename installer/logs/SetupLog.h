@@ -47,6 +47,9 @@ public:
     // entries stay, and a later call tries again.
     void writeLog();
 
+    // The log will never be written, not even by the destructor.
+    void discard() noexcept { disabled_ = true; }
+
     // The bytes writeLog writes.
     std::string text() const;
 
@@ -80,7 +83,8 @@ bool complementLogBytes(std::string& bytes);
 std::string logTextOf(std::string stored);
 
 // The complement step on the stored file: read whole, complemented when it is
-// a text log, written back over itself. Silent when missing or unreadable.
+// a text log, written beside it and moved over it. Silent when missing or
+// unreadable, or when the new bytes cannot be stored whole.
 // Callers name the file their run wrote, never one merely found.
 void complementStoredLog(TextFileStore& store, const std::string& path);
 

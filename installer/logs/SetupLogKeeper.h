@@ -25,11 +25,13 @@ public:
     SetupLogKeeper(LogSettings& settings, TextFileStore& store) : settings_(settings), store_(store) {}
 
     // The installation starts: a held log moves to the current "AppDir" with
-    // every entry it has; else a new one is made there with the product name,
-    // the fifteen uninstall dialog lines and the before-uninstall command.
+    // every entry it has; else a new one is made there. A new log, and a held
+    // one whose earlier file gave no "[COMMON]", get the product name, the
+    // fifteen uninstall dialog lines and the before-uninstall command.
     SetupLog& createLog(bool disabled);
     // A log that starts from the existing file in "AppDir" (never disabled);
-    // it replaces any log held before.
+    // it replaces any log held before. It is written only once an
+    // installation has used it (createLog).
     SetupLog& openExistingLog();
     bool holdsLog() const noexcept { return log_ != nullptr; }
 
@@ -43,13 +45,17 @@ public:
 
     // Discards the held log, writing it if it was not written (may raise
     // FileException code 5), then the complement step on the file this run
-    // wrote, if it wrote one; no other file is touched.
+    // wrote, if it wrote one; no other file is touched. An earlier log that
+    // no installation used is dropped unwritten.
     void finish();
 
 private:
+    void addCommonPart(SetupLog& log);
+
     LogSettings& settings_;
     TextFileStore& store_;
     std::unique_ptr<SetupLog> log_;
+    bool usedByRun_ = false;
 };
 
 }  // namespace setup

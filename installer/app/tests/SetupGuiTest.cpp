@@ -438,37 +438,32 @@ TEST_F(ReinstallTest, NoInstallsOverTheEarlierFolders) {
     EXPECT_EQ(itemText(group, IDC_MAIN_EDIT), L"Earlier Acme");
     leave(*setup, group);
 
-    // The log opened there is written at the end of the run, complemented,
-    // listing its own path.
-    std::string log = readFile(folder.path() + L"Earlier Acme\\setup.log");
-    ASSERT_FALSE(log.empty()) << "no setup.log in the earlier folder";
-    for (char& byte : log) byte = static_cast<char>(~byte);
-    EXPECT_EQ(log.front(), '[');
-    EXPECT_NE(log.find(earlierFolder + "setup.log\r\n"), std::string::npos) << log;
+    // Nothing was installed: the earlier installation's log is left as it
+    // was (here there was none), not written again.
+    EXPECT_FALSE(fileExists(folder.path() + L"Earlier Acme\\setup.log"));
 }
 
-// Installing over an earlier copy continues its log, written at the end of
-// the run; a log that cannot be written reaches the top-level box.
-TEST_F(ReinstallTest, LogThatCannotBeWrittenIsReported) {
-    ASSERT_TRUE(marker.setText("AppDir", folder.ansiPath() + "gone\\Acme"));
-    reinstallScript();
-    auto setup = start();
-    HWND question = waitForQuestion(*setup);
-    ASSERT_TRUE(question);
-    click(question, IDC_REINSTALL_NO);
-    HWND target = setup->waitForDialog(L"Destination");
-    ASSERT_TRUE(target);
-    click(target, IDCANCEL);
-    HWND confirm = setup->waitForDialog(L"Leave Acme Setup");
-    ASSERT_TRUE(confirm);
-    click(confirm, IDC_EXIT_SETUP);
-    HWND box = setup->waitForDialog(L"Error");
-    ASSERT_TRUE(box);
-    const std::wstring text = messageBoxText(box);
-    EXPECT_EQ(text.rfind(L"The disk is full: \"", 0), 0u) << utf8(text);
-    EXPECT_NE(text.find(L"setup.log\""), std::wstring::npos) << utf8(text);
-    click(box, IDOK);
-    EXPECT_EQ(setup->exitCode(), exitFailure);
+TEST_F(ReinstallTest, LeavingBeforeInstallingKeepsTheEarlierLogAndReportsNothing) {
+    // The earlier log stays byte for byte; an earlier folder that is gone
+    // is no failure either, since nothing is written there.
+    const std::wstring earlier = folder.subfolder(L"Earlier Acme") + L"setup.log";
+    const std::string earlierBytes = "\xA4 stored earlier, not to be touched";
+    ASSERT_TRUE(writeFile(earlier, earlierBytes));
+    for (const std::string& appDir :
+         {inCodePage(utf8(folder.path() + L"Earlier Acme"), CP_ACP), folder.ansiPath() + "gone\\Acme"}) {
+        SCOPED_TRACE(appDir);
+        ASSERT_TRUE(marker.setText("AppDir", appDir));
+        reinstallScript();
+        auto setup = start();
+        HWND question = waitForQuestion(*setup);
+        ASSERT_TRUE(question);
+        click(question, IDC_REINSTALL_NO);
+        HWND target = setup->waitForDialog(L"Destination");
+        ASSERT_TRUE(target);
+        leave(*setup, target);  // exit code 0: no box stood in the way
+    }
+    EXPECT_EQ(readFile(earlier), earlierBytes);
+    EXPECT_FALSE(fileExists(folder.path() + L"gone"));
 }
 
 TEST_F(ReinstallTest, YesWithoutUninstallEntryWarnsThenInstalls) {

@@ -8,6 +8,7 @@
 #include "installer/files/tests/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 namespace setup {
 namespace {
@@ -180,6 +181,29 @@ TEST_F(LogFilesTest, StoreReadsWholeFilesAndOverwritesOnlyExistingOnes) {
     EXPECT_EQ(store.readWhole(logFile), std::string("XYb\r\n", 5));
     ASSERT_TRUE(store.replace(logFile, ""));
     EXPECT_EQ(store.readWhole(logFile), std::string());
+}
+
+TEST_F(LogFilesTest, StoreReplacesAWholeFileThroughOneBesideIt) {
+    ASSERT_TRUE(store.replace(logFile, "old"));
+    ASSERT_TRUE(store.replaceWhole(logFile, "new and longer"));
+    EXPECT_EQ(readFile(logFile), "new and longer");
+    EXPECT_FALSE(exists(folder / "setup.lo~"));
+
+    // Held without sharing, the file cannot be replaced: it stays as it was,
+    // and nothing is left beside it.
+    {
+        HANDLE held = ::CreateFileA(logFile.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        EXPECT_FALSE(store.replaceWhole(logFile, "lost"));
+        ::CloseHandle(held);
+    }
+    EXPECT_EQ(readFile(logFile), "new and longer");
+    EXPECT_FALSE(exists(folder / "setup.lo~"));
+
+    EXPECT_FALSE(store.moveOver(folder / "missing", logFile));
+    store.remove(logFile);
+    EXPECT_FALSE(exists(logFile));
+    store.remove(logFile);  // nothing there: nothing happens
 }
 
 }  // namespace

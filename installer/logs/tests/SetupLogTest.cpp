@@ -287,6 +287,37 @@ TEST_F(SetupLogTest, FailedWriteRaisesCode5AndKeepsEverything) {
     EXPECT_EQ(store.files[logPath], layout({{}, {}, {}, {logPath}, {}, {}, {}, {}, {"C:\\WINDOWS\\win.ini,Sec,Key"}}));
 }
 
+TEST_F(SetupLogTest, AWriteThatFallsShortLeavesTheEarlierLogWhole) {
+    // A reinstallation's earlier log is the only record of that installation.
+    const std::string earlier = layout({{"Application_Name=Old"}, {}, {}, {"C:\\App\\old.exe", logPath}});
+    store.files[logPath] = earlier;
+    SetupLog log(store, "C:\\App", "setup.log", SetupLog::existingLog, false);
+    log.addEntry(FileCategory::application, LogKind::file, "C:\\App\\new.exe");
+    store.spaceLeft = earlier.size() / 2;  // the disk fills up half-way
+    try {
+        log.writeLog();
+        FAIL() << "no exception";
+    } catch (const FileException& e) {
+        EXPECT_EQ(e.code(), FileException::diskFull);
+        EXPECT_EQ(e.fileName(), logPath);
+    }
+    EXPECT_EQ(store.files[logPath], earlier);
+    EXPECT_EQ(store.files.size(), 1u) << "nothing left beside it";
+
+    // Once there is room the whole new log replaces it.
+    store.spaceLeft = static_cast<std::size_t>(-1);
+    log.writeLog();
+    EXPECT_EQ(store.files[logPath], layout({{"Application_Name=Old"}, {}, {}, {"C:\\App\\new.exe", "C:\\App\\old.exe", logPath}}));
+    EXPECT_EQ(store.files.size(), 1u);
+
+    // The complement step is no different: a short write keeps the text.
+    const std::string text = store.files[logPath];
+    store.spaceLeft = 10;
+    complementStoredLog(store, logPath);
+    EXPECT_EQ(store.files[logPath], text);
+    EXPECT_EQ(store.files.size(), 1u);
+}
+
 TEST_F(SetupLogTest, PathBeyondTheBufferIsRefusedWithCode5) {
     const std::string folder = "C:\\" + std::string(300, 'a');
     SetupLog log(store, folder, "setup.log", SetupLog::newLog, false);
@@ -423,6 +454,69 @@ TEST(SetupLogKeeper, OpenExistingLogIsTheOneCreateLogReturns) {
 std::string complemented(std::string bytes) {
     complementLogBytes(bytes);
     return bytes;
+}
+
+TEST(SetupLogKeeper, EarlierLogWithoutCommonLinesGetsThoseOfANewLog) {
+    // The uninstaller reads "[COMMON]" by position: an earlier log that is
+    // missing, unreadable or was stored without it must not leave it empty.
+    const Lines common = [] {
+        Lines lines = {"Application_Name=Tool", "Title=Remove"};
+        lines.resize(16);
+        return lines;
+    }();
+    struct Case {
+        const char* what;
+        std::optional<std::string> earlier;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt},
+        {"without sections", std::string("\x01\x02 not a log")},
+        {"with an empty [COMMON]", layout({{}, {}, {}, {"C:\\App\\old.exe", logPath}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryFileStore store;
+        FakeLogSettings settings;
+        settings.dialog = {"Title=Remove"};
+        settings.beforeUninstall = "C:\\App\\stop.exe";
+        settings.textLog = true;
+        if (c.earlier) store.files[logPath] = *c.earlier;
+        SetupLogKeeper keeper(settings, store);
+        keeper.openExistingLog();
+        SetupLog& log = keeper.createLog(false);
+        EXPECT_EQ(log.lines(LogSection::common), common);
+        EXPECT_EQ(log.lines(LogSection::runApps), Lines{"BeforeUninstall=C:\\App\\stop.exe"});
+        // A second start of the run adds nothing more.
+        keeper.createLog(false);
+        EXPECT_EQ(log.lines(LogSection::common).size(), common.size());
+        keeper.finish();
+        EXPECT_EQ(store.files[logPath].rfind("[COMMON]\r\nApplication_Name=Tool\r\nTitle=Remove\r\n", 0), 0u);
+    }
+}
+
+TEST(SetupLogKeeper, EarlierLogThatNoInstallationUsedIsLeftAlone) {
+    // Installing over an earlier installation was chosen, then the wizard
+    // was left before the installation started.
+    MemoryFileStore store;
+    FakeLogSettings settings;
+    const std::string earlier = complemented(layout({{"Application_Name=Old"}, {}, {}, {logPath}}));
+    store.files[logPath] = earlier;
+    {
+        SetupLogKeeper keeper(settings, store);
+        keeper.openExistingLog();
+        keeper.finish();
+        EXPECT_FALSE(keeper.holdsLog());
+    }
+    EXPECT_EQ(store.files[logPath], earlier);
+    EXPECT_EQ(store.writes, 0);
+
+    // Its folder is gone: leaving is still no failure.
+    MemoryFileStore empty;
+    empty.refused.insert(logPath);
+    SetupLogKeeper keeper(settings, empty);
+    keeper.openExistingLog();
+    EXPECT_NO_THROW(keeper.finish());
+    EXPECT_EQ(empty.writes, 0);
 }
 
 TEST(SetupLogKeeper, EarlierLogFollowsTheFolderTheInstallationGoesInto) {

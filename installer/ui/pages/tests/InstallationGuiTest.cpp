@@ -560,6 +560,118 @@ TEST_F(InstallationTest, WithoutTheUninstallerThereIsNoEntryAndNoLogButErrorLogI
     EXPECT_NE(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, uninstallKey, 0, KEY_READ, &key), ERROR_SUCCESS);
 }
 
+// A folder with a comma in it (legal, and typed on the destination page) and
+// a product name with one: installed quietly, then installed over with the
+// reinstall question answered No and the wizard left on its first page.
+class CommaFolderTest : public InstallationTest {
+protected:
+    void SetUp() override {
+        InstallationTest::SetUp();
+        char programFiles[MAX_PATH] = "";
+        const DWORD length = ::ExpandEnvironmentStringsA("%ProgramFiles%", programFiles, MAX_PATH);
+        ASSERT_TRUE(length > 1 && length < MAX_PATH);
+        company = std::string(programFiles) + "\\Acme, Ltd";
+        toolDir = company + "\\Tool";
+        cleanUp();
+        writeWhole(install + "\\English.dat",
+                   crlf({"[FONT]", "CHARSET=0", "[REINSTALL_DIALOG]", "Dialog_Title=Installed before",
+                         "[WELCOME_DIALOG]", "Dialog_Title=Welcome", "[EXIT_SETUP_DIALOG]",
+                         "Dialog_Title=Exit Setup", "Exit=Exit Setup", "Resume=Resume", "[STRINGS]", "1=Setup",
+                         "[UNINSTALL_DIALOG]", "Title=Remove %ProductName%", "Text=Sure?", "", "Bye"}));
+        textMember("tool.txt", "tool");
+        makeArchive();
+    }
+    void TearDown() override {
+        cleanUp();
+        InstallationTest::TearDown();
+    }
+    void cleanUp() {
+        for (const char* name : {"tool.txt", "setup.log", "error.log"}) ::DeleteFileA((toolDir + "\\" + name).c_str());
+        ::RemoveDirectoryA(toolDir.c_str());
+        ::RemoveDirectoryA(company.c_str());
+        deleteKey(HKEY_LOCAL_MACHINE, entryKey);
+        deleteKey(HKEY_LOCAL_MACHINE, markerKey);
+    }
+    void commaScript(const char* setupType) {
+        const std::string marker = markerKey;
+        writeWhole(install + "\\Setup.ini",
+                   crlf({"[GENERAL_INFO]", std::string("ProductName=") + commaProduct, "[SETUP_INFO]", setupType,
+                         "DefaultInstallationPath=%ProgramFiles%\\Acme, Ltd\\Tool",
+                         "AddRemoveProgramsDescription=%ProductName%, 1.0", "EnableUninstaller=Yes",
+                         "TestReinstall=Yes", "TestReinstallRegKey=" + marker, "[SYSTEM_REQUIREMENTS]",
+                         "AnyWindows=Yes", "[DIALOGS]", "WelcomeDialog=Yes", "[APPLICATION_FILES]",
+                         "1,tool.txt,%AppDir%\\tool.txt,0,0,0", "[REGISTRY_ENTRIES]", "key,HKLM," + marker,
+                         "value,HKLM," + marker + ",DeployaAppDir,S,1", "value,HKLM," + marker + ",AppDir,S,%AppDir%"}));
+    }
+    std::string entryValue(const char* name) const {
+        char value[MAX_PATH] = "";
+        DWORD size = sizeof value;
+        HKEY key = nullptr;
+        if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, entryKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return "(no key)";
+        const LONG read = ::RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size);
+        ::RegCloseKey(key);
+        return read == ERROR_SUCCESS ? std::string(value) : "(no value)";
+    }
+    HWND waitForWindow(ChildProcess& setup, const wchar_t* title) {
+        HWND found = nullptr;
+        waitFor([&] { return (found = testsupport::findTopLevelWindow(setup.id(), L"", title)) != nullptr; },
+                std::chrono::seconds(60));
+        return found;
+    }
+    FILETIME lastWrite(const std::string& path) const {
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        ::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data);
+        return data.ftLastWriteTime;
+    }
+
+    static constexpr char commaProduct[] = "Norvane Comma, Test";
+    static constexpr char entryKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Norvane Comma, Test";
+    static constexpr char markerKey[] = "Software\\NorvaneCommaTest";
+    std::string company, toolDir;
+};
+
+TEST_F(CommaFolderTest, InstallsThereRegistersTheQuotedUninstallerAndKeepsItOverAReinstallLeftAtOnce) {
+    commaScript("SetupType=1");
+    auto first = startSetup();
+    EXPECT_EQ(first->waitForExit(std::chrono::seconds(60)), 0u);
+    EXPECT_EQ(readWhole(toolDir + "\\tool.txt"), "tool");
+    EXPECT_EQ(sizeOf(company + "\\Acme"), -1) << "the folder was cut at its comma";
+    EXPECT_EQ(entryValue("UninstallString"), "\"" + toolDir + "\\uninstall.exe\"");
+    EXPECT_EQ(entryValue("DisplayName"), "Norvane Comma, Test, 1.0");
+    const std::string logPath = toolDir + "\\setup.log";
+    const std::string stored = readWhole(logPath);
+    // A blank line of the language file is no line of its section.
+    std::string expectedCommon = "[COMMON]\r\nApplication_Name=Norvane Comma, Test\r\nTitle=Remove %ProductName%\r\n"
+                                 "Text=Sure?\r\nBye\r\n";
+    for (int i = 0; i < 12; ++i) expectedCommon += "\r\n";
+    expectedCommon += "[SHAREDFILES]\r\n";
+    EXPECT_EQ(decoded(stored).substr(0, expectedCommon.size()), expectedCommon);
+    EXPECT_NE(decoded(stored).find("[APPFILES]\r\n" + toolDir + "\\tool.txt\r\n" + logPath + "\r\n"), std::string::npos)
+        << decoded(stored);
+    const FILETIME written = lastWrite(logPath);
+
+    // Installed over it: No keeps the earlier folder, then the wizard is left
+    // on its first page. Nothing was installed, so nothing is rewritten.
+    commaScript("SetupType=0");
+    auto second = startSetup();
+    const HWND question = waitForWindow(*second, L"Installed before");
+    ASSERT_NE(question, nullptr);
+    click(question, 1060);  // No: install over it
+    const HWND welcome = waitForWindow(*second, L"Welcome");
+    ASSERT_NE(welcome, nullptr);
+    click(welcome, IDCANCEL);
+    const HWND confirm = waitForWindow(*second, L"Exit Setup");
+    ASSERT_NE(confirm, nullptr);
+    click(confirm, exitSetupButtonId);
+    EXPECT_EQ(second->waitForExit(std::chrono::seconds(60)), 0u);
+
+    EXPECT_EQ(readWhole(toolDir + "\\tool.txt"), "tool");
+    EXPECT_EQ(entryValue("UninstallString"), "\"" + toolDir + "\\uninstall.exe\"");
+    EXPECT_EQ(readWhole(logPath), stored);
+    const FILETIME after = lastWrite(logPath);
+    EXPECT_EQ(::CompareFileTime(&written, &after), 0) << "setup.log was written again";
+}
+
 struct FailureCase {
     const char* name;
     bool damagedArchive;       // setup.zip is not an archive
