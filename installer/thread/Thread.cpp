@@ -27,8 +27,10 @@ void Thread::run() {
 
 void Thread::start() {
     if (started_) throw Error("Thread can be started only once.");
-    started_ = true;
+    // Started only once it runs: a thread left suspended must not be waited
+    // for as if it would end, and its destructor still lets it go.
     if (::ResumeThread(handle_.get()) == static_cast<DWORD>(-1)) throw Error("Thread can not be started.");
+    started_ = true;
 }
 
 bool Thread::wait(unsigned long milliseconds) {

@@ -54,8 +54,11 @@ public:
     virtual void run();
 
     // Lets the thread run; once only ("Thread can be started only once."),
-    // "Thread can not be started." when resuming fails.
+    // "Thread can not be started." when resuming fails, which leaves it not
+    // started.
     void start();
+    // True once start has let the thread run.
+    bool started() const noexcept { return started_; }
 
     // True once the thread has ended, waiting at most the given milliseconds
     // (INFINITE: until it ends; 0: just looks). A thread not started does

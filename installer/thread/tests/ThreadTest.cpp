@@ -175,6 +175,26 @@ TEST(Thread, ThreadDestroyedBeforeStartEndsWithoutRunningItsWork) {
     EXPECT_EQ(::WaitForSingleObject(ran.get(), 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "its work ran";
 }
 
+TEST(Thread, AThreadThatCannotBeResumedIsNotStarted) {
+    auto ran = makeEvent();
+    Flag flag(ran.get());
+    thread::Thread thread(&flag);
+    EXPECT_FALSE(thread.started());
+    // The handle no longer names the thread, so resuming it fails.
+    ASSERT_TRUE(::CloseHandle(thread.handle()));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            thread.start();
+            FAIL() << "no error";
+        } catch (const thread::Thread::Error& e) {
+            // Never "only once": the failed start did not count.
+            EXPECT_STREQ(e.message(), "Thread can not be started.");
+        }
+    }
+    EXPECT_FALSE(thread.started());
+    EXPECT_EQ(::WaitForSingleObject(ran.get(), 0), static_cast<DWORD>(WAIT_TIMEOUT));
+}
+
 TEST(Thread, SleepAlwaysReportsTrue) {
     EXPECT_TRUE(thread::sleep(0));
     EXPECT_TRUE(thread::sleep(1));

@@ -24,7 +24,9 @@ ProcessPage::ProcessPage(HWND dialog, SetupSettings& settings)
       inUseQuestion_(settings) {}
 
 ProcessPage::~ProcessPage() {
-    if (!worker_) return;
+    // A worker whose thread could not be started never ends: its object
+    // lets the suspended thread go instead.
+    if (!worker_ || !worker_->started()) return;
     worker_->requestStop();
     waitServingSentMessages(worker_->handle());
 }
