@@ -394,8 +394,10 @@ protected:
         const auto& common = log.at(L"COMMON");
         ASSERT_EQ(common.size(), 16u);
         EXPECT_EQ(common[0], L"Application_Name=Norvane Publisher");
-        EXPECT_EQ(common[1], L"Title=卸载Norvane皮毛行业智能发布平台");
-        EXPECT_EQ(common[15], L"Skipped=下面的项目受到保护，没有删除：");
+        // The uninstaller's texts, as the Chinese language file has them.
+        EXPECT_EQ(common[1], L"卸载Norvane皮毛行业智能发布平台");
+        EXPECT_EQ(common[2], L"确实要从您的计算机上完全删除%1及其所有组件吗？");
+        EXPECT_EQ(common[15], L"关闭");
         const auto& files = log.at(L"APPFILES");
         for (const wchar_t* name : {L"publisher.exe", L"uninstall.exe", L"readme.txt", L"license.txt", L"setup.log"})
             EXPECT_TRUE(lists(files, appDir() + L"\\" + name)) << utf8(name);

@@ -1,5 +1,5 @@
 // The product's script and language files as the installer reads them: every
-// text of every page in both languages, the uninstaller's fifteen lines, the
+// text of every page in both languages, the uninstaller's fifteen texts, the
 // pages and folders the script chooses, and the registry records that let
 // the uninstaller leave no empty key behind.
 #include "installer/core/PageTexts.h"
@@ -57,17 +57,17 @@ TEST_P(ProductLanguageTest, CarriesEveryTextTheInstallerReads) {
     EXPECT_NE(file.readText("STRINGS", "22", {}).find("%1"), std::string::npos);
 }
 
-TEST_P(ProductLanguageTest, HandsTheUninstallerFifteenLinesInOneOrder) {
+// The uninstaller takes its texts from these lines by position; "%1" is
+// the product, the file or the log in the lines that name one, and only
+// there.
+TEST_P(ProductLanguageTest, HandsTheUninstallerFifteenTextsInItsOrder) {
     const SectionFile file(productFile(std::string("language/") + GetParam() + ".txt"));
-    const SectionFile english(productFile("language/English.txt"));
     ASSERT_EQ(file.lineCount("UNINSTALL_DIALOG"), 15u);
+    const std::set<std::size_t> namingLines = {1, 4, 6, 7, 9, 12, 13};
     for (std::size_t i = 0; i < 15; ++i) {
         const std::string line = *file.line("UNINSTALL_DIALOG", i, false);
-        const std::string other = *english.line("UNINSTALL_DIALOG", i, false);
-        // The same key at the same position in every language.
-        ASSERT_NE(line.find('='), std::string::npos) << line;
-        EXPECT_EQ(line.substr(0, line.find('=')), other.substr(0, other.find('='))) << "line " << i;
-        EXPECT_GT(line.size(), line.find('=') + 1) << "line " << i << " has no text";
+        EXPECT_EQ(line.find("%1") != std::string::npos, namingLines.count(i) == 1) << "line " << i + 1 << ": " << line;
+        EXPECT_EQ(line.find('['), std::string::npos) << "line " << i + 1;
     }
 }
 
