@@ -5,8 +5,10 @@
 // are checked against the product's script, the installed client is started
 // from its Start-menu link and asks the platform for its sign-in page, and
 // the uninstaller named by the Add/Remove entry leaves the system as it was.
-#include "cd/tests/SystemSnapshot.h"
+// The proxy's sockets: winsock2.h comes before windows.h.
 #include "client/app/tests/LoopbackServer.h"
+
+#include "cd/tests/SystemSnapshot.h"
 #include "common/win32/Handles.h"
 #include "common/win32/WideText.h"
 #include "installer/resources/SetupResourceIds.h"
@@ -24,6 +26,7 @@
 #include <sstream>
 
 using namespace testsupport;
+using cdtest::SystemSnapshot;
 
 namespace {
 
@@ -367,7 +370,9 @@ protected:
     static void expectInstalled(const std::wstring& group) {
         for (const wchar_t* name : {L"publisher.exe", L"readme.txt", L"license.txt", L"setup.log"})
             EXPECT_TRUE(fileExists(appDir() + L"\\" + name)) << utf8(name);
-        if (uninstallerOnCd()) EXPECT_TRUE(fileExists(appDir() + L"\\uninstall.exe"));
+        if (uninstallerOnCd()) {
+            EXPECT_TRUE(fileExists(appDir() + L"\\uninstall.exe"));
+        }
         EXPECT_FALSE(fileExists(appDir() + L"\\error.log")) << readFile(appDir() + L"\\error.log");
         EXPECT_NE(win32::toWide(readFile(appDir() + L"\\readme.txt"), 936).find(L"皮毛行业智能发布平台V.2004 自述文件\r\n"),
                   std::wstring::npos);
@@ -399,8 +404,11 @@ protected:
         EXPECT_EQ(common[2], L"确实要从您的计算机上完全删除%1及其所有组件吗？");
         EXPECT_EQ(common[15], L"关闭");
         const auto& files = log.at(L"APPFILES");
-        for (const wchar_t* name : {L"publisher.exe", L"uninstall.exe", L"readme.txt", L"license.txt", L"setup.log"})
+        for (const wchar_t* name : {L"publisher.exe", L"readme.txt", L"license.txt", L"setup.log"})
             EXPECT_TRUE(lists(files, appDir() + L"\\" + name)) << utf8(name);
+        if (uninstallerOnCd()) {
+            EXPECT_TRUE(lists(files, appDir() + L"\\uninstall.exe"));
+        }
         for (const ExpectedLink& link : productLinks(group)) EXPECT_TRUE(lists(files, link.path)) << utf8(link.path);
         EXPECT_TRUE(lists(log.at(L"APPDIR"), appDir()));
         EXPECT_TRUE(lists(log.at(L"APPDIR"), programFiles() + L"\\Norvane"));
@@ -439,11 +447,19 @@ TEST_F(ProductCdTest, FromTheCdDriveThroughTheWizardToARunningClientAndBackToNot
         run.nShow = SW_SHOWNORMAL;
         ASSERT_TRUE(::ShellExecuteExW(&run));
         win32::UniqueKernelHandle started(run.hProcess);
-        const std::string signIn = "GET http://" NORVANE_SERVER_HOST "/pelzora/myshop/admin/login.asp?typ=y HTTP/1.1";
+        // A proxy's request line names the whole address (Wine adds the port).
+        const std::string path = "/pelzora/myshop/admin/login.asp?typ=y HTTP/1.1";
+        const std::string signIn[] = {"GET http://" NORVANE_SERVER_HOST + path,
+                                      "GET http://" NORVANE_SERVER_HOST ":80" + path};
         EXPECT_TRUE(waitFor([&] {
-            const auto requests = proxy.requests();
-            return std::find(requests.begin(), requests.end(), signIn) != requests.end();
-        }, std::chrono::seconds(60))) << "requests: " << proxy.count();
+            for (const auto& r : proxy.requests())
+                if (r == signIn[0] || r == signIn[1]) return true;
+            return false;
+        }, std::chrono::seconds(60))) << "requests: " << [&] {
+            std::string all;
+            for (const auto& r : proxy.requests()) all += r + "\n";
+            return all;
+        }();
         HWND client = waitWindow(L"Norvane皮毛行业智能发布平台V.2004", L"");
         if (client) shoot(client, L"publisher_from_start_menu");
         for (DWORD id : processesNamed(L"publisher.exe")) {
