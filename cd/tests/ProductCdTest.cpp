@@ -9,6 +9,8 @@
 #include "client/app/tests/LoopbackServer.h"
 
 #include "cd/tests/SystemSnapshot.h"
+#include "cd/tests/UninstallerRun.h"
+#include "cd/tests/WindowsOfAnyProcess.h"
 #include "common/win32/Handles.h"
 #include "common/win32/WideText.h"
 #include "installer/resources/SetupResourceIds.h"
@@ -26,7 +28,7 @@
 #include <sstream>
 
 using namespace testsupport;
-using cdtest::SystemSnapshot;
+using namespace cdtest;
 
 namespace {
 
@@ -49,90 +51,12 @@ std::wstring quickLaunch() { return shellFolder(CSIDL_APPDATA) + L"\\Microsoft\\
 
 std::string utf8(const std::wstring& text) { return win32::fromWide(text); }
 
-// Until the uninstaller is built, the CD is made without it.
-bool uninstallerOnCd() {
-    return readFile(kDrive + L"\\Install\\setup.zip").find("uninstall.exe") != std::string::npos;
-}
-
 // A registry text value; nothing when the key or the value is missing.
 std::optional<std::wstring> registryText(HKEY root, const std::wstring& key, const std::wstring& name) {
     wchar_t data[1024] = {};
     DWORD size = sizeof data;
     if (::SHGetValueW(root, key.c_str(), name.c_str(), nullptr, data, &size) != ERROR_SUCCESS) return std::nullopt;
     return std::wstring(data);
-}
-
-// ---- windows of any process ----------------------------------------------
-
-struct WindowQuery {
-    std::wstring className, title;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK matchWindow(HWND window, LPARAM param) {
-    auto* query = reinterpret_cast<WindowQuery*>(param);
-    if (!::IsWindowVisible(window)) return TRUE;
-    wchar_t cls[256] = {};
-    ::GetClassNameW(window, cls, 256);
-    if (!query->className.empty() && query->className != cls) return TRUE;
-    if (windowText(window) != query->title) return TRUE;
-    query->found = window;
-    return FALSE;
-}
-
-// A visible top-level window of any process, by class (any when empty) and title.
-HWND waitWindow(const std::wstring& title, const std::wstring& className = L"#32770",
-                std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
-    WindowQuery query{className, title};
-    waitFor([&] {
-        query.found = nullptr;
-        ::EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&query));
-        return query.found != nullptr;
-    }, timeout);
-    return query.found;
-}
-
-// A control's text, asked of the control itself (it may live in another process).
-std::wstring controlText(HWND control) {
-    wchar_t text[8192] = {};
-    DWORD_PTR length = 0;
-    ::SendMessageTimeoutW(control, WM_GETTEXT, 8192, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &length);
-    return text;
-}
-
-void command(HWND dialog, int id) {
-    ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
-}
-
-void shoot(HWND window, const std::wstring& name) {
-    ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    EXPECT_FALSE(saveScreenshot(window, L"cd_" + name).empty()) << utf8(name);
-}
-
-// The process behind a window, to wait for its end.
-win32::UniqueKernelHandle processOf(HWND window) {
-    DWORD id = 0;
-    ::GetWindowThreadProcessId(window, &id);
-    return win32::UniqueKernelHandle(::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE, FALSE, id));
-}
-
-DWORD exitCodeAfterEnd(HANDLE process, DWORD milliseconds = 60000) {
-    if (!process || ::WaitForSingleObject(process, milliseconds) != WAIT_OBJECT_0) return STILL_ACTIVE;
-    DWORD code = STILL_ACTIVE;
-    ::GetExitCodeProcess(process, &code);
-    return code;
-}
-
-// Running processes with this program file name.
-std::vector<DWORD> processesNamed(const std::wstring& exe) {
-    std::vector<DWORD> ids;
-    win32::UniqueFileHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    PROCESSENTRY32W entry{};
-    entry.dwSize = sizeof entry;
-    for (BOOL more = ::Process32FirstW(snapshot.get(), &entry); more; more = ::Process32NextW(snapshot.get(), &entry))
-        if (::lstrcmpiW(entry.szExeFile, exe.c_str()) == 0) ids.push_back(entry.th32ProcessID);
-    return ids;
 }
 
 // ---- the wizard in Chinese -----------------------------------------------
@@ -302,6 +226,8 @@ protected:
         SystemSnapshot s;
         s.addRegistry(HKEY_LOCAL_MACHINE, L"HKLM", L"Software");
         s.addRegistry(HKEY_CURRENT_USER, L"HKCU", L"Software");
+        // Wine's own settings, which it rewrites as programs start.
+        s.ignore(L"HKCU\\Software\\Wine");
         s.addRegistry(HKEY_CLASSES_ROOT, L"HKCR", L"");
         s.addFolder(programFiles());
         s.addFolder(shellFolder(CSIDL_STARTMENU));
@@ -350,17 +276,17 @@ protected:
         ASSERT_TRUE(autorun.started());
         HWND install = waitWindow(L"SETUP", AUTORUN_FRMINSTALL_CLASS);
         ASSERT_TRUE(install);
-        shoot(install, L"autorun_install");
+        shoot(install, L"cd_autorun_install");
         ::PostMessageW(::GetDlgItem(install, IDC_FRMINSTALL_CMDOK), BM_CLICK, 0, 0);
         HWND agreement = waitWindow(L"安装", AUTORUN_FRMXY_CLASS);
         ASSERT_TRUE(agreement);
         ::PostMessageW(::GetDlgItem(agreement, IDC_FRMXY_OPTION1_1), BM_CLICK, 0, 0);
         ASSERT_TRUE(waitFor([&] { return ::IsWindowEnabled(::GetDlgItem(agreement, IDC_FRMXY_CMDOK)) != FALSE; }));
-        shoot(agreement, L"autorun_agreement");
+        shoot(agreement, L"cd_autorun_agreement");
         ::PostMessageW(::GetDlgItem(agreement, IDC_FRMXY_CMDOK), BM_CLICK, 0, 0);
         HWND warning = waitWindow(L"Autorun");
         ASSERT_TRUE(warning);
-        shoot(warning, L"autorun_internet_warning");
+        shoot(warning, L"cd_autorun_internet_warning");
         // Setup starts only once the warning is dismissed.
         EXPECT_TRUE(processesNamed(L"Setup.exe").empty());
         ::PostMessageW(warning, WM_COMMAND, IDOK, 0);
@@ -368,11 +294,8 @@ protected:
     }
 
     static void expectInstalled(const std::wstring& group) {
-        for (const wchar_t* name : {L"publisher.exe", L"readme.txt", L"license.txt", L"setup.log"})
+        for (const wchar_t* name : {L"publisher.exe", L"uninstall.exe", L"readme.txt", L"license.txt", L"setup.log"})
             EXPECT_TRUE(fileExists(appDir() + L"\\" + name)) << utf8(name);
-        if (uninstallerOnCd()) {
-            EXPECT_TRUE(fileExists(appDir() + L"\\uninstall.exe"));
-        }
         EXPECT_FALSE(fileExists(appDir() + L"\\error.log")) << readFile(appDir() + L"\\error.log");
         EXPECT_NE(win32::toWide(readFile(appDir() + L"\\readme.txt"), 936).find(L"皮毛行业智能发布平台V.2004 自述文件\r\n"),
                   std::wstring::npos);
@@ -404,11 +327,8 @@ protected:
         EXPECT_EQ(common[2], L"确实要从您的计算机上完全删除%1及其所有组件吗？");
         EXPECT_EQ(common[15], L"关闭");
         const auto& files = log.at(L"APPFILES");
-        for (const wchar_t* name : {L"publisher.exe", L"readme.txt", L"license.txt", L"setup.log"})
+        for (const wchar_t* name : {L"publisher.exe", L"uninstall.exe", L"readme.txt", L"license.txt", L"setup.log"})
             EXPECT_TRUE(lists(files, appDir() + L"\\" + name)) << utf8(name);
-        if (uninstallerOnCd()) {
-            EXPECT_TRUE(lists(files, appDir() + L"\\uninstall.exe"));
-        }
         for (const ExpectedLink& link : productLinks(group)) EXPECT_TRUE(lists(files, link.path)) << utf8(link.path);
         EXPECT_TRUE(lists(log.at(L"APPDIR"), appDir()));
         EXPECT_TRUE(lists(log.at(L"APPDIR"), programFiles() + L"\\Norvane"));
@@ -427,7 +347,7 @@ TEST_F(ProductCdTest, FromTheCdDriveThroughTheWizardToARunningClientAndBackToNot
 
     runLauncher();
     if (HasFatalFailure()) return;
-    ASSERT_EQ(runWizard(L"setup_"), 0u);
+    ASSERT_EQ(runWizard(L"cd_setup_"), 0u);
 
     expectInstalled(kProduct);
     const auto log = readSetupLog();
@@ -461,7 +381,7 @@ TEST_F(ProductCdTest, FromTheCdDriveThroughTheWizardToARunningClientAndBackToNot
             return all;
         }();
         HWND client = waitWindow(L"Norvane皮毛行业智能发布平台V.2004", L"");
-        if (client) shoot(client, L"publisher_from_start_menu");
+        if (client) shoot(client, L"cd_publisher_from_start_menu");
         for (DWORD id : processesNamed(L"publisher.exe")) {
             win32::UniqueKernelHandle p(::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id));
             ::TerminateProcess(p.get(), 0);
@@ -469,8 +389,14 @@ TEST_F(ProductCdTest, FromTheCdDriveThroughTheWizardToARunningClientAndBackToNot
         }
     }
 
-    if (!uninstallerOnCd()) GTEST_SKIP() << "the CD holds no uninstall.exe yet: the uninstallation is not checked";
-    EXPECT_EQ(uninstallQuietly(), 0u);
+    // The uninstaller as Add/Remove Programs starts it: the entry's command.
+    const auto command = registryText(HKEY_LOCAL_MACHINE, kUninstallKey, L"UninstallString");
+    ASSERT_TRUE(command);
+    {
+        ChildProcess uninstaller(command->substr(1, command->size() - 2), L"", appDir());
+        ASSERT_TRUE(uninstaller.started());
+        EXPECT_EQ(uninstallThroughWindow(uninstaller.handle(), appDir(), L"cd_uninstall_"), 0u);
+    }
     const auto changes = snapshot().changesSince(before);
     std::string shown;
     for (const auto& c : changes) shown += utf8(c) + "\n";
@@ -482,7 +408,7 @@ TEST_F(ProductCdTest, InstallingTwiceAsksNoInstallsOverAndYesStartsTheUninstalle
     const std::wstring setupExe = kDrive + L"\\Install\\Setup.exe", setupFolder = kDrive + L"\\Install";
     {
         ChildProcess first(setupExe, L"", setupFolder);
-        ASSERT_EQ(runWizard(L"first_"), 0u);
+        ASSERT_EQ(runWizard(L"cd_first_"), 0u);
     }
     expectInstalled(kProduct);
 
@@ -492,9 +418,9 @@ TEST_F(ProductCdTest, InstallingTwiceAsksNoInstallsOverAndYesStartsTheUninstalle
         ChildProcess second(setupExe, L"", setupFolder);
         HWND question = waitWindow(L"已经安装");
         ASSERT_TRUE(question);
-        shoot(question, L"setup_reinstall_question");
+        shoot(question, L"cd_setup_reinstall_question");
         command(question, IDC_REINSTALL_NO);
-        ASSERT_EQ(runWizard(L"second_", {kProduct + L" 2"}), 0u);
+        ASSERT_EQ(runWizard(L"cd_second_", {kProduct + L" 2"}), 0u);
     }
     expectInstalled(kProduct + L" 2");
     const auto log = readSetupLog();
@@ -503,25 +429,19 @@ TEST_F(ProductCdTest, InstallingTwiceAsksNoInstallsOverAndYesStartsTheUninstalle
     expectLogged(log, kProduct);
     expectLogged(log, kProduct + L" 2");
 
-    if (!uninstallerOnCd()) GTEST_SKIP() << "the CD holds no uninstall.exe yet: Yes and the removal are not checked";
-
-    // Yes starts the uninstaller, and Setup ends.
+    // Yes starts the uninstaller, and Setup ends; the uninstaller removes
+    // both installations' items.
     {
         ChildProcess third(setupExe, L"", setupFolder);
         HWND question = waitWindow(L"已经安装");
         ASSERT_TRUE(question);
         command(question, IDC_REINSTALL_YES);
         EXPECT_EQ(third.waitForExit(std::chrono::seconds(30)), 0u);
-        ASSERT_TRUE(waitFor([] { return !processesNamed(L"uninstall.exe").empty(); }));
-        // Its first window is its question; leave it to the quiet run below.
-        for (DWORD id : processesNamed(L"uninstall.exe")) {
-            win32::UniqueKernelHandle p(::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id));
-            ::TerminateProcess(p.get(), 1);
-            ::WaitForSingleObject(p.get(), 10000);
-        }
+        HWND window = waitWindow(uninstallerTitle, L"#32770");
+        ASSERT_TRUE(window) << "Yes started no uninstaller";
+        win32::UniqueKernelHandle uninstaller = processOf(window);
+        EXPECT_EQ(uninstallThroughWindow(uninstaller.get(), appDir(), L"cd_reinstall_uninstall_"), 0u);
     }
-    // Both installations' items go with one uninstallation.
-    EXPECT_EQ(uninstallQuietly(), 0u);
     const auto changes = snapshot().changesSince(before);
     std::string shown;
     for (const auto& c : changes) shown += utf8(c) + "\n";

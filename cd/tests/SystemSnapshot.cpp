@@ -60,9 +60,19 @@ void SystemSnapshot::walkFolder(const std::wstring& folder) {
     } while (::FindNextFileW(find.get(), &found));
 }
 
+void SystemSnapshot::ignore(const std::wstring& name) { ignored_.push_back(name); }
+
+bool SystemSnapshot::ignores(const std::wstring& name) const {
+    for (const std::wstring& below : ignored_)
+        if (name.compare(0, below.size(), below) == 0 && (name.size() == below.size() || name[below.size()] == L'\\'))
+            return true;
+    return false;
+}
+
 std::vector<std::wstring> SystemSnapshot::changesSince(const SystemSnapshot& earlier) const {
     std::vector<std::wstring> changes;
     for (const auto& [name, value] : entries_) {
+        if (ignores(name)) continue;
         const auto before = earlier.entries_.find(name);
         if (before == earlier.entries_.end())
             changes.push_back(L"+ " + name);
@@ -70,7 +80,7 @@ std::vector<std::wstring> SystemSnapshot::changesSince(const SystemSnapshot& ear
             changes.push_back(L"* " + name);
     }
     for (const auto& [name, value] : earlier.entries_)
-        if (!entries_.count(name)) changes.push_back(L"- " + name);
+        if (!ignores(name) && !entries_.count(name)) changes.push_back(L"- " + name);
     return changes;
 }
 

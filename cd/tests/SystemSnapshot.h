@@ -18,6 +18,9 @@ public:
     void addRegistry(HKEY root, const std::wstring& rootName, const std::wstring& path);
     // Every file and folder below the folder (which need not exist).
     void addFolder(const std::wstring& folder);
+    // Leaves out everything below this name: what the system itself keeps
+    // changing there is no one's installation.
+    void ignore(const std::wstring& name);
 
     // "+ name" for what is here and not in the earlier snapshot, "- name" for
     // what was there and is gone, "* name" for a value whose data changed.
@@ -26,8 +29,10 @@ public:
 private:
     void walkKey(HKEY key, const std::wstring& name);
     void walkFolder(const std::wstring& folder);
+    bool ignores(const std::wstring& name) const;
 
     std::map<std::wstring, std::wstring> entries_;
+    std::vector<std::wstring> ignored_;
 };
 
 }  // namespace cdtest
