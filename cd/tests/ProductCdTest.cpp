@@ -94,9 +94,18 @@ DWORD runWizard(const std::wstring& shotPrefix, const WizardChoices& choices = {
         EXPECT_TRUE(page) << "no page " << utf8(step.title);
         if (!page) return STILL_ACTIVE;
         if (step.next == IDC_LICENSE_YES) {
-            // The agreement from the CD, in Chinese.
-            HWND text = ::GetDlgItem(page, IDC_MAIN_EDIT);
-            EXPECT_TRUE(waitFor([&] { return controlText(text).find(L"Norvane软件最终用户许可协议") != std::wstring::npos; }));
+            // The agreement from the CD, in Chinese. This rich edit box gives
+            // nothing to a buffer that only fits the length it reports (its
+            // line ends grow when they are copied out): ask with room to spare.
+            const HWND text = ::GetDlgItem(page, IDC_MAIN_EDIT);
+            std::wstring start;
+            EXPECT_TRUE(waitFor([&] {
+                start.assign(static_cast<size_t>(::SendMessageW(text, WM_GETTEXTLENGTH, 0, 0)) * 2 + 16, L'\0');
+                start.resize(static_cast<size_t>(::SendMessageW(text, WM_GETTEXT, start.size(),
+                                                                reinterpret_cast<LPARAM>(start.data()))));
+                return start.find(L"Norvane软件最终用户许可协议\r\n") != std::wstring::npos;
+            })) << utf8(start.substr(0, 100)) << " " << start.size();
+            EXPECT_EQ(start.find(L"\\rtf1"), std::wstring::npos) << "shown as rich text, not its source";
         }
         if (std::wstring(step.title) == L"选择程序文件夹" && !choices.programGroup.empty())
             ::SendMessageW(::GetDlgItem(page, IDC_MAIN_EDIT), WM_SETTEXT, 0,

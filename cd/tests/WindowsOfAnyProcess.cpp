@@ -36,12 +36,7 @@ HWND waitWindow(const std::wstring& title, const std::wstring& className, std::c
     return query.found;
 }
 
-std::wstring controlText(HWND control) {
-    wchar_t text[8192] = {};
-    DWORD_PTR length = 0;
-    ::SendMessageTimeoutW(control, WM_GETTEXT, 8192, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &length);
-    return text;
-}
+std::wstring controlText(HWND control) { return testsupport::windowText(control); }
 
 void command(HWND dialog, int id) {
     ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
