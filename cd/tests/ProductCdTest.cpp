@@ -15,6 +15,7 @@
 #include "common/win32/WideText.h"
 #include "installer/resources/SetupResourceIds.h"
 #include "launcher/app/AutorunIds.h"
+#include "testsupport/DialogDriver.h"
 #include "testsupport/GuiTest.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,11 @@ std::optional<std::wstring> registryText(HKEY root, const std::wstring& key, con
     return std::wstring(data);
 }
 
+// A screenshot for a person to look at, of the window uncovered.
+void shoot(HWND window, const std::wstring& name) {
+    EXPECT_FALSE(screenshotUncovered(window, name).empty()) << utf8(name);
+}
+
 // ---- the wizard in Chinese -----------------------------------------------
 
 struct WizardChoices {
@@ -72,8 +78,11 @@ DWORD runWizard(const std::wstring& shotPrefix, const WizardChoices& choices = {
     EXPECT_TRUE(page) << "no Language page";
     if (!page) return STILL_ACTIVE;
     win32::UniqueKernelHandle setup = processOf(page);
+    // Chinese first and chosen; English offered.
+    EXPECT_EQ(listItems(page, IDC_LIST), (std::vector<std::wstring>{L"Chinese", L"English"}));
+    EXPECT_EQ(selectedListItem(page, IDC_LIST), L"Chinese");
     shoot(page, shotPrefix + L"language");
-    command(page, IDC_NEXT);
+    click(page, IDC_NEXT);
 
     struct Step {
         const wchar_t* title;
@@ -108,10 +117,9 @@ DWORD runWizard(const std::wstring& shotPrefix, const WizardChoices& choices = {
             EXPECT_EQ(start.find(L"\\rtf1"), std::wstring::npos) << "shown as rich text, not its source";
         }
         if (std::wstring(step.title) == L"选择程序文件夹" && !choices.programGroup.empty())
-            ::SendMessageW(::GetDlgItem(page, IDC_MAIN_EDIT), WM_SETTEXT, 0,
-                           reinterpret_cast<LPARAM>(choices.programGroup.c_str()));
+            typeText(page, IDC_MAIN_EDIT, choices.programGroup);
         shoot(page, shotPrefix + step.shot);
-        command(page, step.next);
+        click(page, step.next);
     }
 
     HWND progress = waitWindow(L"正在安装", L"#32770", std::chrono::seconds(10));
@@ -121,9 +129,11 @@ DWORD runWizard(const std::wstring& shotPrefix, const WizardChoices& choices = {
     if (!page) return STILL_ACTIVE;
     shoot(page, shotPrefix + L"finish");
     // The client is started from its link below, and nobody reads the readme.
-    for (int box : {IDC_VIEW_README, IDC_RUN_APPLICATION})
-        ::SendMessageW(::GetDlgItem(page, box), BM_SETCHECK, BST_UNCHECKED, 0);
-    command(page, IDC_FINISH);
+    EXPECT_FALSE(itemChecked(page, IDC_VIEW_README));
+    EXPECT_TRUE(itemChecked(page, IDC_RUN_APPLICATION));
+    press(page, IDC_RUN_APPLICATION);
+    EXPECT_TRUE(waitFor([&] { return !itemChecked(page, IDC_RUN_APPLICATION); }));
+    click(page, IDC_FINISH);
     return exitCodeAfterEnd(setup.get());
 }
 
@@ -429,7 +439,7 @@ TEST_F(ProductCdTest, InstallingTwiceAsksNoInstallsOverAndYesStartsTheUninstalle
         HWND question = waitWindow(L"已经安装");
         ASSERT_TRUE(question);
         shoot(question, L"cd_setup_reinstall_question");
-        command(question, IDC_REINSTALL_NO);
+        click(question, IDC_REINSTALL_NO);
         ASSERT_EQ(runWizard(L"cd_second_", {kProduct + L" 2"}), 0u);
     }
     expectInstalled(kProduct + L" 2");
@@ -445,7 +455,7 @@ TEST_F(ProductCdTest, InstallingTwiceAsksNoInstallsOverAndYesStartsTheUninstalle
         ChildProcess third(setupExe, L"", setupFolder);
         HWND question = waitWindow(L"已经安装");
         ASSERT_TRUE(question);
-        command(question, IDC_REINSTALL_YES);
+        click(question, IDC_REINSTALL_YES);
         EXPECT_EQ(third.waitForExit(std::chrono::seconds(30)), 0u);
         HWND window = waitWindow(uninstallerTitle, L"#32770");
         ASSERT_TRUE(window) << "Yes started no uninstaller";

@@ -2,6 +2,7 @@
 
 #include "cd/tests/WindowsOfAnyProcess.h"
 #include "common/win32/WideText.h"
+#include "testsupport/DialogDriver.h"
 #include "testsupport/GuiTest.h"
 #include "uninstaller/app/UninstallIds.h"
 
@@ -13,18 +14,18 @@ DWORD uninstallThroughWindow(HANDLE process, const std::wstring& appDir, const s
     HWND window = waitWindow(uninstallerTitle, L"#32770");
     EXPECT_TRUE(window) << "no uninstaller window";
     if (!window) return STILL_ACTIVE;
-    const HWND message = ::GetDlgItem(window, IDC_MESSAGE);
-    EXPECT_EQ(controlText(message), L"确实要从您的计算机上完全删除Norvane Publisher及其所有组件吗？");
-    EXPECT_EQ(controlText(::GetDlgItem(window, IDOK)), L"卸载(&U)");
-    shoot(window, shotPrefix + L"question");
-    command(window, IDOK);
+    using testsupport::itemText;
+    EXPECT_EQ(itemText(window, IDC_MESSAGE), L"确实要从您的计算机上完全删除Norvane Publisher及其所有组件吗？");
+    EXPECT_EQ(itemText(window, IDOK), L"卸载(&U)");
+    EXPECT_FALSE(testsupport::screenshotUncovered(window, shotPrefix + L"question").empty());
+    testsupport::click(window, IDOK);
     EXPECT_TRUE(testsupport::waitFor(
-        [&] { return controlText(message) == L"Norvane Publisher已经从您的计算机上完全删除。"; },
+        [&] { return itemText(window, IDC_MESSAGE) == L"Norvane Publisher已经从您的计算机上完全删除。"; },
         std::chrono::seconds(120)))
-        << win32::fromWide(controlText(message));
-    EXPECT_EQ(controlText(::GetDlgItem(window, IDOK)), L"关闭");
-    shoot(window, shotPrefix + L"done");
-    command(window, IDOK);
+        << win32::fromWide(itemText(window, IDC_MESSAGE));
+    EXPECT_EQ(itemText(window, IDOK), L"关闭");
+    EXPECT_FALSE(testsupport::screenshotUncovered(window, shotPrefix + L"done").empty());
+    testsupport::click(window, IDOK);
     const DWORD code = exitCodeAfterEnd(process);
     // It removes its own program file once it has ended, from a copy of itself.
     EXPECT_TRUE(testsupport::waitFor([&] { return !testsupport::fileExists(appDir); }, std::chrono::seconds(30)));

@@ -2,7 +2,6 @@
 
 #include "testsupport/GuiTest.h"
 
-#include <gtest/gtest.h>
 #include <tlhelp32.h>
 
 namespace cdtest {
@@ -34,18 +33,6 @@ HWND waitWindow(const std::wstring& title, const std::wstring& className, std::c
         return query.found != nullptr;
     }, timeout);
     return query.found;
-}
-
-std::wstring controlText(HWND control) { return testsupport::windowText(control); }
-
-void command(HWND dialog, int id) {
-    ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
-}
-
-void shoot(HWND window, const std::wstring& name) {
-    ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    EXPECT_FALSE(testsupport::saveScreenshot(window, name).empty()) << "screenshot of " << ::GetLastError();
 }
 
 win32::UniqueKernelHandle processOf(HWND window) {

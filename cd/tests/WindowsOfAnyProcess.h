@@ -1,6 +1,7 @@
 // Windows and processes the tests did not start themselves (Setup started by
-// the launcher, the uninstaller started by Setup): found by title, driven by
-// posted commands, waited for by their process.
+// the launcher, the uninstaller started by Setup): found by title whatever
+// their process, and that process waited for. Driving them is the dialog
+// driver's (testsupport/DialogDriver.h).
 #pragma once
 
 #include "common/win32/Handles.h"
@@ -17,15 +18,6 @@ namespace cdtest {
 // exact title; NULL when none appears in time.
 HWND waitWindow(const std::wstring& title, const std::wstring& className = L"#32770",
                 std::chrono::milliseconds timeout = std::chrono::seconds(60));
-
-// A control's text, asked of the control itself (it may live in another process).
-std::wstring controlText(HWND control);
-
-// A button's command, posted to its dialog as a click would send it.
-void command(HWND dialog, int id);
-
-// build/screenshots/<name>.png of the window, raised and repainted first.
-void shoot(HWND window, const std::wstring& name);
 
 // The process behind a window, to wait for its end.
 win32::UniqueKernelHandle processOf(HWND window);
