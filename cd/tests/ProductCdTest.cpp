@@ -34,7 +34,7 @@ using namespace cdtest;
 
 namespace {
 
-const std::wstring kDrive = CD_DRIVE;  // "T:", the image's tree
+const std::wstring kDrive = CD_DRIVE;  // "n:", the image's tree
 const std::wstring kProduct = L"Norvane Publisher";
 const std::wstring kMarkerKey = L"SOFTWARE\\Norvane\\Publisher";
 const std::wstring kUninstallKey = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Norvane Publisher";
