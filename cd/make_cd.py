@@ -2,7 +2,7 @@
 """Assembles the product CD: its folder tree and its ISO 9660 image.
 
     make_cd.py --source DIR --licence FILE --autorun EXE --setup EXE
-               --publisher EXE [--uninstaller EXE] --out DIR
+               --publisher EXE --uninstaller EXE [--check SETUPCHECK] --out DIR
 
 The tree (OUT/tree) and the image (OUT/Norvane.iso) depend on their inputs
 only: every file and folder carries one fixed time (the product's release
@@ -106,6 +106,18 @@ def make_iso(iso_path, tree, epoch):
         env=env, check=True)
 
 
+def check_script(checker, install):
+    """The script checker on Install\\: its warnings are printed and the build
+    goes on; an error (exit code 2, or 3 when it could not check) stops it."""
+    if not os.path.exists(checker):
+        print(f"make_cd: {checker} is not built, so the script is not checked "
+              "(cmake --build --preset native --target setupcheck)", file=sys.stderr)
+        return
+    result = subprocess.run([checker, install])
+    if result.returncode >= 2:
+        raise ValueError(f"setupcheck found errors in {install} (exit code {result.returncode})")
+
+
 def build(args):
     epoch = RELEASE_TIME
     product = os.path.join(args.source, "product")
@@ -113,8 +125,11 @@ def build(args):
     tree = os.path.join(out, "tree")
     install = os.path.join(tree, "Install")
     staging = os.path.join(out, "setup-zip")
+    # Nothing of an earlier build stays to be taken for this one's.
     for folder in (tree, staging):
         shutil.rmtree(folder, ignore_errors=True)
+    if os.path.exists(os.path.join(out, "Norvane.iso")):
+        os.remove(os.path.join(out, "Norvane.iso"))
     os.makedirs(install)
     os.makedirs(staging)
 
@@ -122,10 +137,8 @@ def build(args):
     readme = read_text(os.path.join(product, "Readme.txt"))
     licence = read_text(args.licence)
     shutil.copyfile(args.publisher, os.path.join(staging, "publisher.exe"))
-    members = ["publisher.exe"]
-    if args.uninstaller:
-        shutil.copyfile(args.uninstaller, os.path.join(staging, "uninstall.exe"))
-        members.append("uninstall.exe")
+    shutil.copyfile(args.uninstaller, os.path.join(staging, "uninstall.exe"))
+    members = ["publisher.exe", "uninstall.exe"]
     write_bytes(os.path.join(staging, "readme.txt"), encoded(crlf(readme), "gbk", "Readme.txt"))
     write_bytes(os.path.join(staging, "license.txt"), encoded(crlf(licence), "gbk", args.licence))
     members += ["readme.txt", "license.txt"]
@@ -146,6 +159,9 @@ def build(args):
     write_bytes(os.path.join(install, "License.rtf"), rich_text(licence))
     write_bytes(os.path.join(install, "Readme.rtf"), rich_text(readme))
 
+    if args.check:
+        check_script(args.check, install)
+
     for folder, dirs, files in os.walk(tree):
         for name in files:
             os.chmod(os.path.join(folder, name), 0o644)
@@ -155,9 +171,9 @@ def build(args):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    for name in ("source", "licence", "autorun", "setup", "publisher", "out"):
+    for name in ("source", "licence", "autorun", "setup", "publisher", "uninstaller", "out"):
         parser.add_argument("--" + name, required=True)
-    parser.add_argument("--uninstaller", default="")
+    parser.add_argument("--check", default="", help="setupcheck, run on Install\\ before the image is made")
     try:
         build(parser.parse_args())
     except (OSError, subprocess.CalledProcessError, ValueError) as error:

@@ -55,7 +55,7 @@ def iso_tree(iso, joliet):
     return loaded, sorted(paths)
 
 
-def check_tree(built, with_uninstaller):
+def check_tree(built):
     iso = os.path.join(built, "Norvane.iso")
     for joliet in (False, True):
         name = "Joliet" if joliet else "Rock_Ridge"
@@ -67,7 +67,7 @@ def check_tree(built, with_uninstaller):
 
     install = os.path.join(built, "tree", "Install")
     members = run("unzip", "-Z1", os.path.join(install, "setup.zip")).decode().split()
-    expected = ["publisher.exe"] + (["uninstall.exe"] if with_uninstaller else []) + ["readme.txt", "license.txt"]
+    expected = ["publisher.exe", "uninstall.exe", "readme.txt", "license.txt"]
     check(members == expected, f"setup.zip holds {members}")
     times = run("zipinfo", "-T", os.path.join(install, "setup.zip")).decode().splitlines()
     stamped = [line for line in times if line.split()[-1] in members]
@@ -78,7 +78,7 @@ def check_tree(built, with_uninstaller):
         script = f.read()
     files = script.split(b"[APPLICATION_FILES]\r\n")[1].split(b"\r\n[")[0].split(b"\r\n")
     named = [line.split(b",")[1].decode() for line in files if line]
-    missing = [m for m in named if m not in members and (with_uninstaller or m != "uninstall.exe")]
+    missing = [m for m in named if m not in members]
     check(not missing, f"members the script installs but setup.zip lacks: {missing}")
 
     texts = {
@@ -119,10 +119,7 @@ def main():
     separator = sys.argv.index("--")
     built = sys.argv[1]
     make_arguments = sys.argv[separator + 1:]
-    with_uninstaller = any(a.startswith("--uninstaller=") for a in make_arguments)
-    if not with_uninstaller:
-        print("NOTE: no uninstall.exe is built yet; the archive is checked without it")
-    check_tree(built, with_uninstaller)
+    check_tree(built)
     check_reproducible(built, make_arguments)
     print("FAILED" if failures else "PASSED")
     return 1 if failures else 0
