@@ -1,6 +1,7 @@
 #include "installer/app/SetupProgram.h"
 
 #include "common/win32/ComPtr.h"
+#include "common/win32/EventTrace.h"
 #include "common/win32/Handles.h"
 #include "common/win32/WideText.h"
 #include "installer/app/ReinstallTest.h"
@@ -87,8 +88,10 @@ int runMessageLoop() {
 int runWithSettings(HINSTANCE instance, SetupSettings& settings, int argc, wchar_t** argv) {
     // COM for the run: anything but S_OK is a failure (an S_FALSE, COM
     // already there, is still undone when the apartment goes).
+    win32::traceMark("script and language read");
     const win32::ComApartment com;
     if (com.result() != S_OK) raiseWinException("Couldn't initialize COM");
+    win32::traceMark("COM initialised");
     bool windows95 = false;
     const WindowsVersion version = readWindowsVersion(windows95);
     initCommonControls(windows95);
@@ -96,6 +99,7 @@ int runWithSettings(HINSTANCE instance, SetupSettings& settings, int argc, wchar
     // A quiet setup shows neither page (only the progress dialog), so it does
     // not carry the library and the text engine it pulls in.
     win32::UniqueModule richEdit(settings.isQuiet() ? nullptr : ::LoadLibraryW(L"RICHED32.DLL"));
+    win32::traceMark("common controls initialised");
 
     settings.set("SourceDir", settings.get("SetupDir"));
     const CommandLineOptions options = readCommandLine(argumentsAfterProgram(argc, argv));
@@ -117,8 +121,10 @@ int runWithSettings(HINSTANCE instance, SetupSettings& settings, int argc, wchar
                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr);
     if (!created) raiseWinException("Can't create application window");
     run.attach(created);
+    win32::traceMark("main window made");
 
     const int code = runMessageLoop();
+    win32::traceMark("message loop ended");
     rethrowPendingFailure();
     return code;
 }
@@ -126,6 +132,7 @@ int runWithSettings(HINSTANCE instance, SetupSettings& settings, int argc, wchar
 }  // namespace
 
 int runSetup(HINSTANCE instance, int argc, wchar_t** argv) {
+    win32::traceMark("entry");
     std::set_new_handler(outOfMemory);
     std::unique_ptr<WinSetupSettings> store;
     std::exception_ptr failure;
@@ -135,6 +142,8 @@ int runSetup(HINSTANCE instance, int argc, wchar_t** argv) {
         // The end of the run: the log written, then stored complemented.
         // Called here so that a log that cannot be written is reported.
         store->settings().endRun();
+        win32::traceMark("log stored");
+        win32::writeTrace();
         return code;
     } catch (...) {
         failure = std::current_exception();
@@ -148,6 +157,7 @@ int runSetup(HINSTANCE instance, int argc, wchar_t** argv) {
         }
     }
     showFailureBox(failure);
+    win32::writeTrace();
     return -1;
 }
 

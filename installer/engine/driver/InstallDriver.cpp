@@ -1,6 +1,7 @@
 #include "installer/engine/driver/InstallDriver.h"
 
 #include "common/win32/ComPtr.h"
+#include "common/win32/EventTrace.h"
 
 namespace setup {
 
@@ -13,7 +14,9 @@ InstallDriver::InstallDriver(SetupSettings& settings, InstallProgress& progress,
 void InstallDriver::run() {
     // The apartment ends after the final report; the Process dialog waits
     // for the thread itself before the process may end.
+    win32::traceMark("worker running");
     const win32::ComApartment apartment;
+    win32::traceMark("worker COM initialised");
     run_.run();
 }
 

@@ -1,5 +1,6 @@
 #include "installer/engine/driver/WinInstallHandlers.h"
 
+#include "common/win32/EventTrace.h"
 #include "installer/engine/records/UninstallRegistration.h"
 
 #include <stdexcept>
@@ -66,6 +67,12 @@ void WinInstallHandlers::closeAll() noexcept {
 }
 
 void WinInstallHandlers::apply(HandlerKind kind, FileCategory category, const std::string& line) {
+    win32::traceMark("record apply", static_cast<long>(kind));
+    applyRecord(kind, category, line);
+    win32::traceMark("record applied", static_cast<long>(kind));
+}
+
+void WinInstallHandlers::applyRecord(HandlerKind kind, FileCategory category, const std::string& line) {
     switch (kind) {
         case HandlerKind::folder:
             opened(folders_).setCategory(category);
@@ -86,6 +93,10 @@ void WinInstallHandlers::apply(HandlerKind kind, FileCategory category, const st
     }
 }
 
-void WinInstallHandlers::registerUninstaller() { setup::registerUninstaller(opened(registry_), settings_); }
+void WinInstallHandlers::registerUninstaller() {
+    win32::traceMark("uninstall entry");
+    setup::registerUninstaller(opened(registry_), settings_);
+    win32::traceMark("uninstall entry made");
+}
 
 }  // namespace setup

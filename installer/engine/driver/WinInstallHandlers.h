@@ -35,6 +35,8 @@ public:
     void registerUninstaller() override;
 
 private:
+    void applyRecord(HandlerKind kind, FileCategory category, const std::string& line);
+
     SetupSettings& settings_;
     InstallProgress& progress_;
     InUseQuestion& question_;

@@ -1,5 +1,6 @@
 #include "installer/engine/files/ArchiveReader.h"
 
+#include "common/win32/EventTrace.h"
 #include "common/win32/Handles.h"
 #include "installer/files/PathText.h"
 
@@ -20,6 +21,7 @@ public:
         for (int attempt = 0; attempt < 2 && !file_; ++attempt)
             file_.reset(::CreateFileA(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                                       nullptr));
+        win32::traceMark("member file created");
         return static_cast<bool>(file_);
     }
     void start(const ArchiveMember& member, std::size_t blockSize) override {
@@ -33,8 +35,11 @@ public:
         return whole;
     }
     void close(const ArchiveMember& member, bool complete) override {
+        win32::traceMark("member written", static_cast<long>(member.size >> 10));
         if (complete) stamp(member.dosDateTime);
+        win32::traceMark("member stamped");
         file_.reset();
+        win32::traceMark("member file closed");
     }
     void discard() override {
         file_.reset();
@@ -62,7 +67,10 @@ private:
 ArchiveReader::ArchiveReader(const std::string& archivePath, InstallProgress& progress)
     : archive_(archivePath), progress_(progress) {}
 
-bool ArchiveReader::locate(const std::string& member) { return archive_.locate(member); }
+bool ArchiveReader::locate(const std::string& member) {
+    win32::traceMark("member locate");
+    return archive_.locate(member);
+}
 
 bool ArchiveReader::extractTo(const std::string& path) {
     MemberFile file(path, progress_);

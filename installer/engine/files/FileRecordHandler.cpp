@@ -1,5 +1,6 @@
 #include "installer/engine/files/FileRecordHandler.h"
 
+#include "common/win32/EventTrace.h"
 #include "installer/files/DirectoryTree.h"
 #include "installer/files/FileException.h"
 #include "installer/engine/files/LibraryRegistration.h"
@@ -26,6 +27,7 @@ void FileRecordHandler::apply(const std::string& line) {
     if (!record) return;
     const std::string& destination = record->destination;
     progress_.setStatus(destination);
+    win32::traceMark("file status queued");
 
     // Only the last folder is recorded: the one the file goes into.
     const std::string folder = splitPath(destination).folder;
@@ -34,6 +36,7 @@ void FileRecordHandler::apply(const std::string& line) {
     else if (::GetLastError() != ERROR_ALREADY_EXISTS)
         return;
 
+    win32::traceMark("file folder made");
     const InstallOutcome outcome =
         installer_.installFile(record->source, destination, record->installFlags, record->replaceMode);
     if (!outcome.installed) return;
@@ -45,6 +48,7 @@ void FileRecordHandler::apply(const std::string& line) {
         if (recorded) log_.addEntry(category_, LogKind::registeredLibrary, destination);
     }
     if (record->has(setFileAttributes)) ::SetFileAttributesA(destination.c_str(), record->attributes);
+    win32::traceMark("file recorded");
 }
 
 }  // namespace setup

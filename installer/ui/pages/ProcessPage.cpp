@@ -1,5 +1,6 @@
 #include "installer/ui/pages/ProcessPage.h"
 
+#include "common/win32/EventTrace.h"
 #include "installer/core/SetupSettings.h"
 #include "installer/engine/driver/WinInstallHandlers.h"
 #include "installer/resources/SetupResourceIds.h"
@@ -32,12 +33,14 @@ ProcessPage::~ProcessPage() {
 }
 
 bool ProcessPage::onInit(HWND dialog) {
+    win32::traceMark("process dialog init");
     applyFonts();
     setTitleFrom("ProcessTitle");
     setItemTextFrom(IDCANCEL, "ProcessCancel");
     auto handlers = std::make_unique<WinInstallHandlers>(settings(), progress_, inUseQuestion_);
     worker_ = std::make_unique<InstallDriver>(settings(), progress_, std::move(handlers));
     worker_->start();
+    win32::traceMark("worker started");
     centreOnScreen(dialog);
     return true;
 }
@@ -69,11 +72,13 @@ void ProcessPage::onCancel() {
 }
 
 bool ProcessPage::onWorkerReport(unsigned defaultResult) {
+    win32::traceMark("worker report taken");
     reported_ = true;
     // The report is the worker's last act; its thread ends at once.
     waitServingSentMessages(worker_->handle());
     const std::exception_ptr failure = worker_->failure();
     worker_.reset();
+    win32::traceMark("worker ended");
     // An installation that failed as a whole ends Setup with the error's
     // message and exit code -1, never as if it had worked.
     workerFailed_ = static_cast<bool>(failure);

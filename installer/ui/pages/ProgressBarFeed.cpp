@@ -1,5 +1,7 @@
 #include "installer/ui/pages/ProgressBarFeed.h"
 
+#include "common/win32/EventTrace.h"
+
 #include <commctrl.h>
 
 namespace setup {
@@ -18,6 +20,7 @@ void ProgressBarFeed::setRange(std::uint32_t total, std::uint32_t step) {
     flush();
     tell(bar_, PBM_SETRANGE32, 0, static_cast<LPARAM>(total));
     tell(bar_, PBM_SETSTEP, static_cast<WPARAM>(step), 0);
+    win32::traceMark("bar range told", static_cast<long>(total));
     upper_ = total;
     stepSize_ = step;
     // Asking another thread's window for its size is a trip through the
@@ -52,6 +55,7 @@ void ProgressBarFeed::flush() {
 void ProgressBarFeed::show(std::uint64_t position) {
     position_ = position;
     tell(bar_, PBM_SETPOS, static_cast<WPARAM>(position_), 0);
+    win32::traceMark("bar told", static_cast<long>(position_));
     shownLength_ = drawnLength(position_);
     shownAt_ = std::chrono::steady_clock::now();
 }

@@ -2,15 +2,18 @@
 """Setup.exe's whole quiet installation against an NSIS installer of the same
 payload, under Wine, with one Wine server for the whole benchmark.
 
-Prints the wall-clock time of both (the fastest of three runs taking turns;
+Prints the wall-clock time of both (the fastest of the runs, three by default, taking turns;
 Setup.exe's less the fixed 50 ms pause of every record), their peak memory
 (/usr/bin/time -v on the Wine command), and Setup.exe's peak for a tenth of the
 payload, to show that memory does not grow with it. NSIS's silent installation
 shows no window at all, while a quiet Setup.exe shows its progress dialog; the
 same NSIS installer showing its progress page is measured beside them for that
-reason. Not part of the test run:
+reason. A bare unpacking loop of the build (bare_unzip_loop.exe: minizip, one
+16 KiB buffer, fwrite, nothing else) runs in the same rounds as the yardstick:
+Setup.exe's time less its pauses over the loop's is what Setup.exe spends
+around the unpacking. Not part of the test run:
 
-    installer/engine/driver/benchmarks/install_benchmark.py [--setup PATH] [--work DIR]
+    installer/engine/driver/benchmarks/install_benchmark.py [--setup PATH] [--loop PATH] [--work DIR]
 """
 
 import argparse
@@ -23,9 +26,11 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from trace_breakdown import breakdown, read_trace  # noqa: E402
+
 TOP = os.path.abspath(os.path.join(os.path.dirname(__file__), *[".."] * 4))
 RECORD_PAUSE = 0.050
-ROUNDS = 3
 
 KIB = 1024
 MIB = 1024 * KIB
@@ -137,10 +142,14 @@ def folder_bytes(path):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--setup", default=os.path.join(TOP, "build/win32/installer/app/Setup.exe"))
+    parser.add_argument("--loop", default=os.path.join(TOP, "build/win32/installer/engine/driver/bare_unzip_loop.exe"))
     parser.add_argument("--work", default=None, help="a folder for the payloads (default: a temporary one)")
+    parser.add_argument("--rounds", type=int, default=3, help="rounds taking turns; the fastest of each counts")
     args = parser.parse_args()
     if not os.path.exists(args.setup):
         sys.exit(f"no {args.setup}: build the win32 preset first")
+    if not os.path.exists(args.loop):
+        sys.exit(f"no {args.loop}: build the win32 target bare_unzip_loop first")
 
     work = tempfile.mkdtemp(prefix="install_bench_", dir=args.work)
     env = dict(os.environ)
@@ -174,17 +183,30 @@ def main():
             shutil.copy(args.setup, install)
             setups[label] = (install, os.path.join(drive_c, f"bench_target{scale}"), folder_bytes(payload), len(names))
             if scale == 1:
+                shutil.copy(args.loop, install)
+                loop_names = names
                 nsis = make_nsis(work, payload, names, silent=True)
                 nsis_window = make_nsis(work, payload, names, silent=False)
         os.sync()
 
-        def install_with_setup(label):
+        def install_with_setup(label, run_env=env):
             install, target, total, records = setups[label]
             shutil.rmtree(target, ignore_errors=True)
-            seconds, peak, code = timed([wine, "Setup.exe"], install, env)
+            seconds, peak, code = timed([wine, "Setup.exe"], install, run_env)
             installed = folder_bytes(target) if os.path.isdir(target) else 0
             shutil.rmtree(target, ignore_errors=True)
             return seconds, peak, code, total, installed, records
+
+        def install_with_loop():
+            install, _, total, _ = setups["200 MB"]
+            loop_target = os.path.join(drive_c, "bench_loop_target")
+            shutil.rmtree(loop_target, ignore_errors=True)
+            os.makedirs(loop_target)
+            seconds, peak, code = timed([wine, "bare_unzip_loop.exe", "setup.zip", "C:\\bench_loop_target"] + loop_names,
+                                        install, env)
+            installed = folder_bytes(loop_target)
+            shutil.rmtree(loop_target, ignore_errors=True)
+            return seconds, peak, code, installed
 
         def install_with_nsis(program, arguments):
             name = os.path.splitext(os.path.basename(program))[0]
@@ -195,28 +217,31 @@ def main():
             shutil.rmtree(nsis_target, ignore_errors=True)
             return seconds, peak, code, installed
 
-        # Taking turns, three rounds; the fastest run of each counts (the
+        # Taking turns, three rounds by default; the fastest run of each counts (the
         # machine is shared), the highest peak.
-        rounds = {"200 MB": [], "20 MB": [], "NSIS": [], "NSIS window": []}
-        for _ in range(ROUNDS):
+        rounds = {"200 MB": [], "20 MB": [], "NSIS": [], "NSIS window": [], "loop": []}
+        for _ in range(args.rounds):
+            rounds["loop"].append(install_with_loop())
             rounds["200 MB"].append(install_with_setup("200 MB"))
             rounds["NSIS"].append(install_with_nsis(nsis, ["/S"]))
             rounds["20 MB"].append(install_with_setup("20 MB"))
             rounds["NSIS window"].append(install_with_nsis(nsis_window, []))
         results = {label: (min(r[0] for r in runs), max(r[1] for r in runs), max(r[2] for r in runs), runs[0][3],
                            min(r[4] for r in runs), runs[0][5])
-                   for label, runs in rounds.items() if not label.startswith("NSIS")}
+                   for label, runs in rounds.items() if label in ("200 MB", "20 MB")}
 
-        def nsis_figures(label):
+        def other_figures(label):
             runs = rounds[label]
             return (min(r[0] for r in runs), max(r[1] for r in runs), max(r[2] for r in runs),
                     min(r[3] for r in runs))
 
-        n_seconds, n_peak, n_code, n_installed = nsis_figures("NSIS")
-        w_seconds, w_peak, w_code, w_installed = nsis_figures("NSIS window")
+        n_seconds, n_peak, n_code, n_installed = other_figures("NSIS")
+        w_seconds, w_peak, w_code, w_installed = other_figures("NSIS window")
+        l_seconds, l_peak, l_code, l_installed = other_figures("loop")
 
         # The installed folders also hold setup.log.
         if any(r[2] != 0 or r[4] < r[3] for r in results.values()) or n_code != 0 or w_code != 0 \
+                or l_code != 0 or l_installed != total_of(results) \
                 or min(n_installed, w_installed) < total_of(results):
             print("an installation failed: the figures below do not count", file=sys.stderr)
         seconds, peak, code, total, installed, records = results["200 MB"]
@@ -228,13 +253,27 @@ def main():
               f"({total / MIB / n_seconds:.0f} MiB/s), peak {n_peak / 1024:.1f} MiB")
         print(f"NSIS with its progress page: {w_seconds:.2f} s wall, exit {w_code}, "
               f"installed {w_installed / MIB:.1f} MiB, peak {w_peak / 1024:.1f} MiB")
+        print(f"bare loop: {l_seconds:.2f} s wall, exit {l_code}, installed {l_installed / MIB:.1f} MiB, "
+              f"peak {l_peak / 1024:.1f} MiB")
         print(f"time ratio (Setup.exe less pauses / NSIS): {own / n_seconds:.2f}")
+        print(f"time ratio (Setup.exe less pauses / bare loop): {own / l_seconds:.2f}")
         print(f"peak ratio (Setup.exe / NSIS): {peak / n_peak:.2f}; "
               f"to NSIS with its progress page: {peak / w_peak:.2f}")
         small = results["20 MB"]
         print(f"Setup.exe peak, 20 MB payload: {small[1] / 1024:.1f} MiB (exit {small[2]}, "
               f"installed {small[4] / MIB:.1f} MiB); 200 MB payload: {peak / 1024:.1f} MiB; "
               f"difference {(peak - small[1]) / 1024:.1f} MiB")
+
+        # One more run, not counted, with Setup.exe's event trace on: where
+        # its time goes.
+        trace = os.path.join(work, "setup_trace.txt")
+        traced_env = dict(env, NORVANE_TRACE="Z:" + trace.replace("/", "\\"))
+        traced_seconds = install_with_setup("200 MB", traced_env)[0]
+        if os.path.exists(trace):
+            print(f"breakdown of one more run of the 200 MB payload, traced ({traced_seconds:.2f} s wall):")
+            print("\n".join(breakdown(read_trace(trace), traced_seconds)))
+        else:
+            print("the traced run wrote no trace", file=sys.stderr)
     finally:
         subprocess.run([wineserver, "-k"], env=env, check=False)
         subprocess.run([wineserver, "-w"], env=env, check=False)
