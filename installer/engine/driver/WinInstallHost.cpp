@@ -8,8 +8,13 @@
 namespace setup {
 
 void WinInstallHost::pause(std::chrono::milliseconds duration) {
+    using std::chrono::duration_cast;
+    const PauseBalance::Duration nominal = duration;
+    const auto asked = duration_cast<std::chrono::milliseconds>(pauses_.sleepFor(nominal));
     win32::traceMark("pause", static_cast<long>(duration.count()));
-    thread::sleep(static_cast<unsigned long>(duration.count()));
+    const auto start = std::chrono::steady_clock::now();
+    thread::sleep(static_cast<unsigned long>(asked.count()));
+    pauses_.slept(nominal, duration_cast<PauseBalance::Duration>(std::chrono::steady_clock::now() - start));
     win32::traceMark("paused");
 }
 

@@ -1,10 +1,11 @@
-// The run's host on Windows: the pause is a sleep of the worker, the
-// after-install command runs as the program runner runs it, and the restart
+// The run's host on Windows: the pause is a sleep of the worker (the pauses
+// kept at their length in sum, PauseBalance), the after-install command runs as the program runner runs it, and the restart
 // flag is the process's own.
 #pragma once
 
 #include "installer/core/SetupSettings.h"
 #include "installer/engine/driver/InstallHost.h"
+#include "installer/engine/driver/PauseBalance.h"
 
 namespace setup {
 
@@ -18,6 +19,7 @@ public:
 
 private:
     SetupSettings& settings_;
+    PauseBalance pauses_;
 };
 
 }  // namespace setup
