@@ -18,16 +18,21 @@ void tell(HWND bar, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void ProgressBarFeed::setRange(std::uint32_t total, std::uint32_t step) {
     flush();
+    // The range and step the bar has already (an empty section after an
+    // empty section): telling them again changes nothing it shows.
+    if (total == upper_ && step == stepSize_) return;
     tell(bar_, PBM_SETRANGE32, 0, static_cast<LPARAM>(total));
     tell(bar_, PBM_SETSTEP, static_cast<WPARAM>(step), 0);
     win32::traceMark("bar range told", static_cast<long>(total));
     upper_ = total;
     stepSize_ = step;
     // Asking another thread's window for its size is a trip through the
-    // system: once per range, not per step.
-    RECT client{};
-    ::GetClientRect(bar_, &client);
-    width_ = static_cast<std::uint64_t>(client.right > 0 ? client.right : 0);
+    // system: once, as the dialog's bars keep their size.
+    if (width_ == 0) {
+        RECT client{};
+        ::GetClientRect(bar_, &client);
+        width_ = static_cast<std::uint64_t>(client.right > 0 ? client.right : 0);
+    }
     if (position_ > upper_) position_ = upper_;
     shownLength_ = drawnLength(position_);
 }

@@ -7,7 +7,8 @@
 // position inside it; a step past the end starts over with what is left
 // over, modulo the range) and tells the bar a new position when the drawn
 // length has changed and the last one was shown at least redrawInterval
-// ago, before a new range, and before anything else the dialog is told.
+// ago, before a new range, and before anything else the dialog is told; a
+// range and step the bar already has are not told again.
 #pragma once
 
 #include <windows.h>
@@ -37,7 +38,7 @@ private:
     std::uint64_t stepSize_ = 10;
     std::uint64_t position_ = 0;  // as the control has it
     std::uint64_t heldSteps_ = 0;
-    std::uint64_t width_ = 0;  // the bar's drawing width, read with each range
+    std::uint64_t width_ = 0;  // the bar's drawing width, read with the first range
     int shownLength_ = 0;
     std::chrono::steady_clock::time_point shownAt_{};
 };

@@ -11,11 +11,13 @@ namespace setup {
 namespace {
 
 int positionMessages = 0;
+int rangeMessages = 0;
 WNDPROC barProcedure = nullptr;
 
-// Counts the messages that move the fed bar.
+// Counts the messages that move the fed bar or change its range.
 LRESULT CALLBACK countingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == PBM_SETPOS || message == PBM_STEPIT) ++positionMessages;
+    if (message == PBM_SETRANGE32 || message == PBM_SETSTEP) ++rangeMessages;
     return ::CallWindowProcW(barProcedure, window, message, wParam, lParam);
 }
 
@@ -29,6 +31,7 @@ protected:
         barProcedure = reinterpret_cast<WNDPROC>(
             ::SetWindowLongPtrW(fed_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&countingProcedure)));
         positionMessages = 0;
+        rangeMessages = 0;
     }
     void TearDown() override {
         ::DestroyWindow(plain_);
@@ -107,6 +110,28 @@ TEST_F(ProgressBarFeedTest, ANewRangeComesAfterTheStepsHeldBack) {
     ::SendMessageW(plain_, PBM_SETPOS, 10, 0);
     ::SendMessageW(plain_, PBM_STEPIT, 0, 0);
     EXPECT_EQ(::SendMessageW(fed_, PBM_GETPOS, 0, 0), ::SendMessageW(plain_, PBM_GETPOS, 0, 0));
+}
+
+TEST_F(ProgressBarFeedTest, ARangeTheBarHasIsNotToldAgain) {
+    ProgressBarFeed feed(fed_);
+    feed.setRange(0, 1);
+    EXPECT_EQ(rangeMessages, 2);
+    feed.setRange(0, 1);  // the next empty section
+    EXPECT_EQ(rangeMessages, 2);
+    feed.step();
+    feed.setRange(0, 1);
+    EXPECT_EQ(rangeMessages, 2);
+    // A new step size alone is told, with its range.
+    feed.setRange(0, 2);
+    EXPECT_EQ(rangeMessages, 4);
+    EXPECT_EQ(::SendMessageW(fed_, PBM_GETRANGE, FALSE, 0), 0);
+    // Nor the control's own range and step at the start, which the feed
+    // takes a new bar to have.
+    ProgressBarFeed fresh(fed_);
+    fresh.setRange(100, 10);
+    EXPECT_EQ(rangeMessages, 4);
+    EXPECT_EQ(::SendMessageW(plain_, PBM_GETRANGE, FALSE, 0), 100);
+    EXPECT_EQ(::SendMessageW(plain_, PBM_SETSTEP, 10, 0), 10);  // answers the step it had
 }
 
 }  // namespace
