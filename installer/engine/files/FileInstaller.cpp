@@ -12,7 +12,7 @@ FileInstaller::FileInstaller(ArchiveReader& archive, FileReplacer& replacer) : a
 
 InstallOutcome FileInstaller::installFile(const std::string& member, const std::string& destination,
                                           std::uint32_t installFlags, int replaceMode) {
-    if (!fileExists(destination)) return installUnconditionally(member, destination, installFlags);
+    if (!fileExists(destination)) return extractToNewFile(member, destination);
     switch (ruleForMode(replaceMode)) {
     case ExistingFileRule::replace: return installUnconditionally(member, destination, installFlags);
     case ExistingFileRule::compare: return installCompared(member, destination, installFlags, replaceMode);
@@ -23,10 +23,14 @@ InstallOutcome FileInstaller::installFile(const std::string& member, const std::
 
 InstallOutcome FileInstaller::installUnconditionally(const std::string& member, const std::string& destination,
                                                      std::uint32_t installFlags) {
-    if (!fileExists(destination)) return {archive_.locate(member) && archive_.extractTo(destination), false};
+    if (!fileExists(destination)) return extractToNewFile(member, destination);
     const auto copy = extractToTemporaryCopy(member, destination);
     if (!copy) return {};
     return putInPlace(*copy, destination, installFlags);
+}
+
+InstallOutcome FileInstaller::extractToNewFile(const std::string& member, const std::string& destination) {
+    return {archive_.locate(member) && archive_.extractTo(destination), false};
 }
 
 InstallOutcome FileInstaller::installCompared(const std::string& member, const std::string& destination,

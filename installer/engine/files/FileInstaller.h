@@ -35,6 +35,8 @@ public:
                                           std::uint32_t installFlags);
 
 private:
+    // Straight onto a destination that is not there.
+    InstallOutcome extractToNewFile(const std::string& member, const std::string& destination);
     InstallOutcome installCompared(const std::string& member, const std::string& destination,
                                    std::uint32_t installFlags, int replaceMode);
     // A new file "tmp....tmp" beside the destination (or in the temporary
