@@ -39,6 +39,8 @@ public:
         const double sinceCreation = static_cast<double>(ticks(now) - ticks(created)) / 10000.0;
         originMs_ = static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency_.QuadPart) -
                     sinceCreation;
+        // FILETIME counts 100 ns from 1601; the Unix epoch is 11644473600 s later.
+        createdUnix_ = static_cast<double>(ticks(created)) / 1e7 - 11644473600.0;
         marks_ = new Mark[capacity]();
     }
 
@@ -60,6 +62,9 @@ public:
         if (!on()) return;
         std::FILE* out = std::fopen(path_, "a");
         if (!out) return;
+        // A header once per file, for lining the marks up with clocks outside.
+        if (std::fseek(out, 0, SEEK_END) == 0 && std::ftell(out) == 0)
+            std::fprintf(out, "# process created at %.6f s since 1970 (UTC)\n", createdUnix_);
         const std::size_t used = std::min(used_.load(), capacity);
         for (std::size_t i = 0; i < used; ++i) {
             Mark& m = marks_[i];
@@ -81,6 +86,7 @@ private:
     const char* path_ = nullptr;
     LARGE_INTEGER frequency_{};
     double originMs_ = 0;
+    double createdUnix_ = 0;
     Mark* marks_ = nullptr;  // lives as long as the process: marks may come until its end
     std::atomic<std::size_t> used_{0};
 };

@@ -3,7 +3,8 @@
 // NORVANE_TRACE names a file when the first mark is made; then each mark is
 // kept in a fixed table in memory (no allocation, no system call besides the
 // clock, so tracing barely moves what it measures) and writeTrace() writes
-// the table to that file, one line per mark:
+// the table to that file, one line per mark, after a first line "# process
+// created at S s since 1970 (UTC)":
 //   milliseconds since the process was created <TAB> thread id <TAB> event <TAB> detail
 // Events are string literals; the detail is a number of the caller's (a
 // record's index, a slept duration), -1 when there is none.

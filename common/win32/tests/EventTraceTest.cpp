@@ -16,6 +16,8 @@
 
 namespace {
 
+int headerLines = 0;
+
 struct Line {
     double ms;
     unsigned long thread;
@@ -25,9 +27,14 @@ struct Line {
 
 std::vector<Line> readLines(const std::string& path) {
     std::vector<Line> lines;
+    headerLines = 0;
     std::ifstream in(path);
     std::string text;
     while (std::getline(in, text)) {
+        if (text.rfind("# process created at ", 0) == 0) {
+            ++headerLines;
+            continue;
+        }
         std::istringstream fields(text);
         Line line;
         std::string ms, thread, detail;
@@ -66,6 +73,23 @@ TEST(EventTrace, MarksFromEveryThreadAreWrittenOnceInOrderWithTheirDetails) {
 
     const std::vector<Line> lines = readLines(path);
     ASSERT_EQ(lines.size(), 3u);
+    {
+        // The header gives the process's creation on the Unix clock: before
+        // now, and not long before.
+        std::ifstream in(path);
+        std::string header;
+        std::getline(in, header);
+        const std::string prefix = "# process created at ";
+        ASSERT_EQ(header.rfind(prefix, 0), 0u) << header;
+        FILETIME now{};
+        ::GetSystemTimeAsFileTime(&now);
+        const double nowUnix =
+            static_cast<double>((static_cast<long long>(now.dwHighDateTime) << 32) | now.dwLowDateTime) / 1e7 -
+            11644473600.0;
+        const double created = std::stod(header.substr(prefix.size()));
+        EXPECT_LT(created, nowUnix);
+        EXPECT_GT(created, nowUnix - 600);
+    }
     EXPECT_EQ(lines[0].event, "first");
     EXPECT_EQ(lines[0].detail, 7);
     EXPECT_EQ(lines[1].event, "on another thread");
@@ -84,6 +108,7 @@ TEST(EventTrace, MarksFromEveryThreadAreWrittenOnceInOrderWithTheirDetails) {
     win32::writeTrace();
     const std::vector<Line> again = readLines(path);
     ASSERT_EQ(again.size(), 4u);
+    EXPECT_EQ(headerLines, 1);
     EXPECT_EQ(again[3].event, "after the write");
     EXPECT_GE(again[3].ms, lines[2].ms);
     std::remove(path.c_str());

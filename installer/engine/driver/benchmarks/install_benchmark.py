@@ -116,15 +116,21 @@ def make_nsis(folder, payload, names, silent):
     return os.path.join(folder, name + ".exe")
 
 
+# The Unix times at which the last timed command was started and returned.
+last_run = {}
+
+
 def timed(command, cwd, env):
     """Wall-clock seconds, peak resident KiB and the exit code of a command."""
     # What the previous installation wrote is on the disk before the clock
     # starts, so that no run pays for writing back another's files.
     os.sync()
+    last_run["started"] = time.time()
     start = time.monotonic()
     done = subprocess.run(["/usr/bin/time", "-v"] + command, cwd=cwd, env=env,
                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     seconds = time.monotonic() - start
+    last_run["ended"] = time.time()
     peak = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", done.stderr).group(1))
     if done.returncode != 0:
         print(f"{command[-1]} exited with {done.returncode}:\n{done.stderr[-2000:]}", file=sys.stderr)
@@ -170,6 +176,10 @@ def main():
         if not display:
             sys.exit("Xvfb did not start")
         env["DISPLAY"] = ":" + display
+        # A Wine server left running in the prefix keeps the display it was
+        # started with, gone or not, and then no window can be made.
+        subprocess.run([wineserver, "-k"], env=env, check=False, stderr=subprocess.DEVNULL)
+        subprocess.run([wineserver, "-w"], env=env, check=False)
         subprocess.run([wineserver, "-p"], env=env, check=False)
         subprocess.run([wine, "cmd", "/c", "exit"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
@@ -271,7 +281,7 @@ def main():
         traced_seconds = install_with_setup("200 MB", traced_env)[0]
         if os.path.exists(trace):
             print(f"breakdown of one more run of the 200 MB payload, traced ({traced_seconds:.2f} s wall):")
-            print("\n".join(breakdown(read_trace(trace), traced_seconds)))
+            print("\n".join(breakdown(read_trace(trace), last_run["started"], last_run["ended"])))
         else:
             print("the traced run wrote no trace", file=sys.stderr)
     finally:

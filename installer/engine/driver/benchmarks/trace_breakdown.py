@@ -9,10 +9,11 @@ one record's unpacking, is counted and summed), in the order the pairs first
 occur; the pauses as slept against their nominal length; and the number of
 messages the progress bars were sent.
 
-    installer/engine/driver/benchmarks/trace_breakdown.py TRACE [--wall SECONDS]
+    installer/engine/driver/benchmarks/trace_breakdown.py TRACE [--started T --ended T]
 
-With --wall (the run's wall-clock time measured from outside), the time before
-the process was created and after its last mark is printed too.
+With --started and --ended (the Unix times at which the command that ran
+Setup.exe was started and returned), the time before the process was created
+(Wine starting the program) and after its last mark (its end) is printed too.
 """
 
 import argparse
@@ -22,19 +23,29 @@ import collections
 COUNTED_ONLY = {"bar told", "bar range told"}
 
 
+HEADER = "# process created at "
+
+
 def read_trace(path):
+    """The marks, in time order, and the process's creation in Unix seconds
+    (None when the trace has no header)."""
     marks = []
+    created = None
     with open(path) as f:
         for line in f:
+            if line.startswith(HEADER):
+                created = float(line[len(HEADER):].split()[0])
+                continue
             fields = line.rstrip("\n").split("\t")
             if len(fields) == 4:
                 marks.append((float(fields[0]), fields[1], fields[2], int(fields[3])))
     marks.sort(key=lambda m: m[0])
-    return marks
+    return marks, created
 
 
-def breakdown(marks, wall_seconds=None):
-    """The report's lines."""
+def breakdown(trace, started=None, ended=None):
+    """The report's lines, for a trace as read_trace gives it."""
+    marks, created = trace
     lines = []
     threads = []
     for _, thread, _, _ in marks:
@@ -69,20 +80,21 @@ def breakdown(marks, wall_seconds=None):
                      f"(difference {slept - nominal:+.1f} ms; each from {min(p[1] for p in pauses):.1f} "
                      f"to {max(p[1] for p in pauses):.1f} ms)")
     lines.append("progress bar messages: " + ", ".join(f"{name} {count}" for name, count in sorted(counted.items())))
-    if wall_seconds is not None and marks:
+    if started is not None and ended is not None and created is not None and marks:
         last = marks[-1][0]
-        lines.append(f"wall clock {wall_seconds * 1000:.1f} ms: last mark at {last:.1f} ms after the process was "
-                     f"created, {wall_seconds * 1000 - last:.1f} ms before its creation and after the last mark "
-                     "(Wine's start of the program, the process's end)")
+        lines.append(f"wall clock {(ended - started) * 1000:.1f} ms: Wine's start of the program to its creation "
+                     f"{(created - started) * 1000:.1f} ms, creation to the last mark {last:.1f} ms, "
+                     f"last mark to the command's end {(ended - created) * 1000 - last:.1f} ms")
     return lines
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("trace")
-    parser.add_argument("--wall", type=float, default=None, help="the run's wall-clock seconds")
+    parser.add_argument("--started", type=float, default=None, help="Unix time the command was started")
+    parser.add_argument("--ended", type=float, default=None, help="Unix time the command returned")
     args = parser.parse_args()
-    print("\n".join(breakdown(read_trace(args.trace), args.wall)))
+    print("\n".join(breakdown(read_trace(args.trace), args.started, args.ended)))
 
 
 if __name__ == "__main__":
