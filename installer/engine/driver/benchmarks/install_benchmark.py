@@ -125,16 +125,39 @@ def timed(command, cwd, env):
     # What the previous installation wrote is on the disk before the clock
     # starts, so that no run pays for writing back another's files.
     os.sync()
-    last_run["started"] = time.time()
-    start = time.monotonic()
-    done = subprocess.run(["/usr/bin/time", "-v"] + command, cwd=cwd, env=env,
-                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-    seconds = time.monotonic() - start
-    last_run["ended"] = time.time()
-    peak = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", done.stderr).group(1))
+    # Not a pipe: the first window of a run starts Wine's desktop process,
+    # which inherits the program's standard error and ends about a second
+    # after the program's last window; reading a pipe to its end would wait
+    # for it.
+    with tempfile.TemporaryFile(mode="w+") as report:
+        last_run["started"] = time.time()
+        start = time.monotonic()
+        done = subprocess.run(["/usr/bin/time", "-v"] + command, cwd=cwd, env=env,
+                              stdout=subprocess.DEVNULL, stderr=report)
+        seconds = time.monotonic() - start
+        last_run["ended"] = time.time()
+        report.seek(0)
+        stderr = report.read()
+    peak = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", stderr).group(1))
     if done.returncode != 0:
-        print(f"{command[-1]} exited with {done.returncode}:\n{done.stderr[-2000:]}", file=sys.stderr)
+        print(f"{command[-1]} exited with {done.returncode}:\n{stderr[-2000:]}", file=sys.stderr)
     return seconds, peak, done.returncode
+
+
+def free_display_number():
+    """A display number no X server uses, here or in another file-system
+    namespace on this machine: X clients try the abstract socket of a number
+    first, which the machine's namespaces share, so a server of another
+    /tmp on the same number would take this run's windows, and its end would
+    break them."""
+    with open("/proc/net/unix") as sockets:
+        taken = set(re.findall(r"/tmp/\.X11-unix/X(\d+)", sockets.read()))
+    # Far above the numbers that servers picking the first free one take.
+    first = random.randint(100, 900)
+    for number in range(first, first + 100):
+        if str(number) not in taken and not os.path.exists(f"/tmp/.X{number}-lock"):
+            return number
+    sys.exit("no free display number")
 
 
 def total_of(results):
@@ -150,6 +173,8 @@ def main():
     parser.add_argument("--setup", default=os.path.join(TOP, "build/win32/installer/app/Setup.exe"))
     parser.add_argument("--loop", default=os.path.join(TOP, "build/win32/installer/engine/driver/bare_unzip_loop.exe"))
     parser.add_argument("--work", default=None, help="a folder for the payloads (default: a temporary one)")
+    parser.add_argument("--prefix", default=os.path.join(TOP, "build/wineprefix-win32"),
+                        help="the Wine prefix (default: the build's, which a test run must not be using)")
     parser.add_argument("--rounds", type=int, default=3, help="rounds taking turns; the fastest of each counts")
     args = parser.parse_args()
     if not os.path.exists(args.setup):
@@ -159,7 +184,7 @@ def main():
 
     work = tempfile.mkdtemp(prefix="install_bench_", dir=args.work)
     env = dict(os.environ)
-    env.update(WINEARCH="win32", WINEPREFIX=os.path.join(TOP, "build/wineprefix-win32"), WINEDEBUG="-all",
+    env.update(WINEARCH="win32", WINEPREFIX=os.path.abspath(args.prefix), WINEDEBUG="-all",
                WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d", HOME=os.path.join(TOP, "build/winehome"))
     wine, wineserver = "/usr/lib/wine/wine", "/usr/lib/wine/wineserver32"
     drive_c = os.path.join(env["WINEPREFIX"], "drive_c")
@@ -167,15 +192,15 @@ def main():
     try:
         # The Process dialog needs a display; the Wine server runs for the
         # whole benchmark so that neither side pays for starting it.
-        read, write = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                                pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        display = os.read(read, 64).decode().strip()
-        os.close(read)
-        if not display:
+        display = free_display_number()
+        xvfb = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 10
+        while not os.path.exists(f"/tmp/.X11-unix/X{display}") and xvfb.poll() is None and time.monotonic() < deadline:
+            time.sleep(0.05)
+        if xvfb.poll() is not None or not os.path.exists(f"/tmp/.X11-unix/X{display}"):
             sys.exit("Xvfb did not start")
-        env["DISPLAY"] = ":" + display
+        env["DISPLAY"] = f":{display}"
         # A Wine server left running in the prefix keeps the display it was
         # started with, gone or not, and then no window can be made.
         subprocess.run([wineserver, "-k"], env=env, check=False, stderr=subprocess.DEVNULL)
