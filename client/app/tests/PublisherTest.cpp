@@ -849,13 +849,26 @@ TEST_F(PublisherChromeTest, ReleasingOnTheSameButtonPostsItsCommand) {
         ADD_FAILURE() << "no such button";
         return ui::chrome::ButtonPlace{};
     };
+    // The maximised or restored state shows in the window's style before the
+    // window is moved to its new place: a press aimed at the buttons waits
+    // for the place too.
+    const RECT normal = windowRect();
+    RECT workArea{};
+    ASSERT_TRUE(::SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0));
+    auto covers = [](const RECT& outer, const RECT& inner) {
+        RECT both{};
+        return ::UnionRect(&both, &outer, &inner) && ::EqualRect(&both, &outer);
+    };
     press(CaptionButton::MaxRestore, false);
-    ASSERT_TRUE(waitFor([&] { return ::IsZoomed(window_) != FALSE; })) << "maximised";
+    ASSERT_TRUE(waitFor([&] { return ::IsZoomed(window_) && covers(windowRect(), workArea); })) << "maximised";
     EXPECT_FALSE(paintedScreenshot(window_, L"publisher_chrome_maximised").empty());
     // Maximised, the same place shows the restore image and restores.
     ui::chrome::ButtonPlace restore = press(CaptionButton::MaxRestore, true);
     EXPECT_EQ(restore.artX, 259);
-    ASSERT_TRUE(waitFor([&] { return !::IsZoomed(window_); })) << "restored";
+    ASSERT_TRUE(waitFor([&] {
+        const RECT now = windowRect();
+        return !::IsZoomed(window_) && ::EqualRect(&now, &normal);
+    })) << "restored";
     press(CaptionButton::Minimise, false);
     EXPECT_TRUE(waitFor([&] { return ::IsIconic(window_) != FALSE; })) << "minimised";
     EXPECT_FALSE(findTopLevelWindow(program_->id(), L"#32770", L"退出"));
