@@ -16,6 +16,7 @@
 #include "installer/ui/dialogs/ExitSetupDialog.h"
 #include "installer/ui/framework/SequenceMessages.h"
 #include "installer/ui/framework/WizardSteps.h"
+#include "installer/ui/framework/WizardPage.h"
 #include "installer/ui/pages/PageCatalogue.h"
 
 #include <windows.h>

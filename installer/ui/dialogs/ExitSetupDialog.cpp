@@ -1,38 +1,21 @@
 #include "installer/ui/dialogs/ExitSetupDialog.h"
 
 #include "installer/resources/SetupResourceIds.h"
-#include "installer/ui/framework/DialogRunner.h"
+#include "installer/ui/dialogs/QuestionDialog.h"
 #include "installer/ui/framework/SequenceMessages.h"
 
 namespace setup {
+namespace {
 
-bool ExitSetupDialog::onInit(HWND dialog) {
-    applyFonts();
-    setTitleFrom("ExitSetupTitle");
-    setItemTextFrom(IDC_TEXT1, "ExitSetupText1");
-    setItemTextFrom(IDC_TEXT2, "ExitSetupText2");
-    setItemTextFrom(IDC_TEXT3, "ExitSetupText3");
-    setItemTextFrom(IDC_BACK, "ExitResume");
-    setItemTextFrom(IDC_EXIT_SETUP, "ExitExit");
-    centreOnScreen(dialog);
-    return true;
-}
+constexpr QuestionText texts[] = {
+    {IDC_TEXT1, "ExitSetupText1"}, {IDC_TEXT2, "ExitSetupText2"}, {IDC_TEXT3, "ExitSetupText3"},
+    {IDC_BACK, "ExitResume"},      {IDC_EXIT_SETUP, "ExitExit"},
+};
+constexpr QuestionAnswer answers[] = {{IDC_EXIT_SETUP, SM_QUIT}, {IDCANCEL, SM_QUIT}, {IDC_BACK, SM_RESUME}};
+constexpr Question exitSetup{IDD_EXIT_SETUP, "ExitSetupTitle", texts, answers, SM_RESUME};
 
-bool ExitSetupDialog::onCommand(HWND, int id, int) {
-    switch (id) {
-    case IDC_EXIT_SETUP:
-    case IDCANCEL:
-        return endWith(SM_QUIT);
-    case IDC_BACK:
-        return endWith(SM_RESUME);
-    default:
-        return false;
-    }
-}
+}  // namespace
 
-bool confirmExit(HWND pageDialog, SetupSettings& settings) {
-    PageFactoryOf<ExitSetupDialog> factory(settings);
-    return runDialog(IDD_EXIT_SETUP, pageDialog, factory) == SM_QUIT;
-}
+bool confirmExit(HWND pageDialog, SetupSettings& settings) { return ask(exitSetup, pageDialog, settings) == SM_QUIT; }
 
 }  // namespace setup

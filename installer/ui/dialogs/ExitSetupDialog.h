@@ -2,16 +2,11 @@
 // and the close box end it with SM_QUIT, Resume with SM_RESUME.
 #pragma once
 
-#include "installer/ui/framework/WizardPage.h"
+#include <windows.h>
 
 namespace setup {
 
-class ExitSetupDialog final : public WizardPage {
-public:
-    using WizardPage::WizardPage;
-    bool onInit(HWND dialog) override;
-    bool onCommand(HWND dialog, int id, int notification) override;
-};
+class SetupSettings;
 
 // The confirmation behind a page's Cancel, owned by the page: true when the
 // user chose to leave Setup (Exit Setup, Esc or the close box), false for

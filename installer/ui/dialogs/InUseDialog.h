@@ -4,18 +4,12 @@
 // with no owner window; InUseFilePathname names the file.
 #pragma once
 
-#include "installer/ui/framework/WizardPage.h"
-
 namespace setup {
 
-class InUseDialog final : public WizardPage {
-public:
-    using WizardPage::WizardPage;
-    bool onInit(HWND dialog) override;
-    bool onCommand(HWND dialog, int id, int notification) override;
-};
+class SetupSettings;
 
-// Runs it and returns its answer, one of the three numbers above.
+// Runs it and returns its answer, one of the three numbers above (a dialog
+// that cannot be shown gives up on the file, as Cancel does).
 unsigned askFileInUse(SetupSettings& settings);
 
 }  // namespace setup

@@ -3,16 +3,9 @@
 // box (SM_REINSTALL_CANCEL). Shown before any window of the installer exists.
 #pragma once
 
-#include "installer/ui/framework/WizardPage.h"
-
 namespace setup {
 
-class ReinstallDialog final : public WizardPage {
-public:
-    using WizardPage::WizardPage;
-    bool onInit(HWND dialog) override;
-    bool onCommand(HWND dialog, int id, int notification) override;
-};
+class SetupSettings;
 
 // Runs it with no owner and returns its answer, one of the three numbers
 // above (a dialog that cannot be shown counts as Cancel).
