@@ -1,7 +1,7 @@
 #include "installer/app/ReinstallTest.h"
 
 #include "common/win32/Handles.h"
-#include "installer/app/DetachedStart.h"
+#include "installer/core/ProcessStart.h"
 #include "installer/core/RegistryHelper.h"
 #include "installer/core/SetupSettings.h"
 #include "installer/core/startup/UninstallerStart.h"
@@ -42,7 +42,7 @@ bool startUninstaller(SetupSettings& settings) {
     if (!uninstallString) return false;
     const std::optional<ProgramStart> start = uninstallerStart(*uninstallString);
     if (!start) return false;
-    return startDetached(start->commandLine, start->workingFolder);
+    return static_cast<bool>(startProcess(start->commandLine, start->workingFolder));
 }
 
 // The earlier installation's folders become the defaults, and its log is

@@ -1,7 +1,7 @@
 #include "installer/app/SetupRun.h"
 
 #include "common/win32/Handles.h"
-#include "installer/app/DetachedStart.h"
+#include "installer/core/ProcessStart.h"
 #include "installer/app/SystemRestart.h"
 #include "installer/core/PageTexts.h"
 #include "installer/core/SetupSettings.h"
@@ -84,7 +84,7 @@ void SetupRun::runApplication() {
 void SetupRun::startApplication() {
     const ApplicationStart start = applicationStart(settings_.get("Application_Pathname"));
     if (start.kind == ApplicationStart::process) {
-        startDetached(start.command, start.workingFolder);
+        startProcess(start.command, start.workingFolder);  // runs on its own: not waited for
         return;
     }
     SHELLEXECUTEINFOA execute{};

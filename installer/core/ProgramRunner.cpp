@@ -1,6 +1,7 @@
 #include "installer/core/ProgramRunner.h"
 
 #include "common/win32/Handles.h"
+#include "installer/core/ProcessStart.h"
 
 #include <windows.h>
 #include <shellapi.h>
@@ -31,18 +32,8 @@ void openDocument(const RunAppRecord& program) {
 bool startProgram(const RunAppRecord& program) {
     std::string commandLine = "\"" + program.path + "\"";
     if (!program.parameters.empty()) commandLine += " " + program.parameters;
-
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = static_cast<WORD>(program.showCommand);
-    PROCESS_INFORMATION started{};
-    if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                          program.workingFolder.empty() ? nullptr : program.workingFolder.c_str(), &startup,
-                          &started))
-        return true;
-    win32::UniqueKernelHandle process(started.hProcess);
-    win32::UniqueKernelHandle thread(started.hThread);
+    const win32::UniqueKernelHandle process = startProcess(commandLine, program.workingFolder, program.showCommand);
+    if (!process) return true;
     if (program.flags & RunAppRecord::noWait) return true;
     ::WaitForSingleObject(process.get(), INFINITE);
     // A process not waited for has no exit code yet (STILL_ACTIVE, 259):

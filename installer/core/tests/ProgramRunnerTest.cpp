@@ -1,3 +1,4 @@
+#include "installer/core/ProcessStart.h"
 #include "installer/core/ProgramRunner.h"
 #include "installer/files/tests/TempFolder.h"
 
@@ -138,6 +139,26 @@ TEST_F(ProgramRunnerTest, ParametersWorkingFolderShowCommandAndNoInheritedHandle
     win32::UniqueKernelHandle process(started.hProcess), thread(started.hThread);
     ::WaitForSingleObject(process.get(), 20000);
     EXPECT_EQ(::WaitForSingleObject(event.get(), 0), static_cast<DWORD>(WAIT_OBJECT_0));
+}
+
+// The start Setup hands a program over with (the earlier uninstaller, the
+// installed application): the command line and folder as given, the
+// program's own window state, and the process to the caller.
+TEST_F(ProgramRunnerTest, StartedProcessGetsItsFolderAndCommandLineAsGiven) {
+    const std::string work = folder / "work";
+    ASSERT_TRUE(::CreateDirectoryA(work.c_str(), nullptr));
+    const std::string commandLine = "\"" + probe + "\" \"" + report + "\" 6";
+    const win32::UniqueKernelHandle process = startProcess(commandLine, work);
+    ASSERT_TRUE(process);
+    ASSERT_EQ(::WaitForSingleObject(process.get(), 20000), static_cast<DWORD>(WAIT_OBJECT_0));
+    DWORD exitCode = 0;
+    EXPECT_TRUE(::GetExitCodeProcess(process.get(), &exitCode));
+    EXPECT_EQ(exitCode, 6u);
+    EXPECT_EQ(reportLine("cwd"), work);
+    EXPECT_EQ(reportLine("show"), "-1");  // no show command of ours
+    EXPECT_EQ(reportLine("command"), commandLine);
+
+    EXPECT_FALSE(startProcess("\"" + folder / "missing.exe" + "\"", ""));
 }
 
 TEST_F(ProgramRunnerTest, ProgramThatCannotStartCountsAsSuccess) {
