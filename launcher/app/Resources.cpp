@@ -1,11 +1,6 @@
 #include "launcher/app/Resources.h"
 
-#include "common/win32/ComPtr.h"
-
-#include <ocidl.h>
-#include <olectl.h>
-
-#include <cstring>
+#include "common/win32/OlePicture.h"
 
 namespace launcher {
 
@@ -19,23 +14,9 @@ std::string_view resourceBytes(HINSTANCE instance, int id) {
 }
 
 win32::UniqueBitmap loadPictureResource(HINSTANCE instance, int id) {
-    std::string_view bytes = resourceBytes(instance, id);
-    if (bytes.empty()) return {};
-    HGLOBAL copy = ::GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-    if (!copy) return {};
-    if (void* p = ::GlobalLock(copy)) {
-        std::memcpy(p, bytes.data(), bytes.size());
-        ::GlobalUnlock(copy);
-    }
-    win32::ComPtr<IStream> stream;
-    if (FAILED(::CreateStreamOnHGlobal(copy, TRUE, stream.put()))) {
-        ::GlobalFree(copy);
-        return {};
-    }
-    win32::ComPtr<IPicture> picture;
-    if (FAILED(::OleLoadPicture(stream.get(), static_cast<LONG>(bytes.size()), FALSE, IID_IPicture,
-                                picture.putVoid())))
-        return {};
+    const std::string_view bytes = resourceBytes(instance, id);
+    const win32::ComPtr<IPicture> picture = win32::decodePicture(bytes);
+    if (!picture) return {};
     OLE_HANDLE handle = 0;
     SHORT type = PICTYPE_UNINITIALIZED;
     if (FAILED(picture->get_Type(&type)) || type != PICTYPE_BITMAP || FAILED(picture->get_Handle(&handle)))

@@ -1,6 +1,7 @@
 #include "installer/ui/framework/PictureLoader.h"
 
 #include "common/win32/Handles.h"
+#include "common/win32/OlePicture.h"
 
 #include <utility>
 
@@ -8,37 +9,6 @@ namespace setup {
 namespace {
 
 constexpr int himetricPerInch = 2540;
-
-// A movable memory block; the stream made over it takes it over.
-class GlobalBlock {
-public:
-    explicit GlobalBlock(SIZE_T bytes) noexcept : block_(::GlobalAlloc(GMEM_MOVEABLE, bytes)) {}
-    GlobalBlock(const GlobalBlock&) = delete;
-    GlobalBlock& operator=(const GlobalBlock&) = delete;
-    ~GlobalBlock() {
-        if (block_) ::GlobalFree(block_);
-    }
-    HGLOBAL get() const noexcept { return block_; }
-    HGLOBAL release() noexcept { return std::exchange(block_, nullptr); }
-
-private:
-    HGLOBAL block_;
-};
-
-// OleLoadPicture, from the library loaded the first time a picture is read
-// rather than with the program: a quiet setup shows no picture and so never
-// carries the library (a third of a megabyte resident under Wine). The
-// library stays for the process's life, as the pictures it made may.
-using PictureDecoder = HRESULT(WINAPI*)(LPSTREAM, LONG, BOOL, REFIID, LPVOID*);
-
-PictureDecoder pictureDecoder() {
-    static const PictureDecoder decoder = []() -> PictureDecoder {
-        const HMODULE library = ::LoadLibraryW(L"oleaut32.dll");
-        if (!library) return nullptr;
-        return reinterpret_cast<PictureDecoder>(reinterpret_cast<void*>(::GetProcAddress(library, "OleLoadPicture")));
-    }();
-    return decoder;
-}
 
 // The file's bytes read into `block`, which must hold exactly `size`.
 bool readWhole(HANDLE file, HGLOBAL block, DWORD size) {
@@ -88,18 +58,11 @@ Picture loadPicture(const std::string& path) {
     if ((size == INVALID_FILE_SIZE && ::GetLastError() != NO_ERROR) || high != 0 || size == 0 ||
         size > 0x7FFFFFFF)
         return {};
-    GlobalBlock block(size);
+    win32::GlobalBlock block(size);
     if (!block.get() || !readWhole(file.get(), block.get(), size)) return {};
     file.reset();
-
-    const PictureDecoder decode = pictureDecoder();
-    if (!decode) return {};
-    win32::ComPtr<IStream> stream;
-    if (FAILED(::CreateStreamOnHGlobal(block.get(), TRUE, stream.put()))) return {};
-    block.release();  // the stream frees it on its release
-    win32::ComPtr<IPicture> picture;
-    if (FAILED(decode(stream.get(), static_cast<LONG>(size), FALSE, IID_IPicture, picture.putVoid())))
-        return {};
+    win32::ComPtr<IPicture> picture = win32::decodePicture(std::move(block), size);
+    if (!picture) return {};
     return Picture(std::move(picture));
 }
 

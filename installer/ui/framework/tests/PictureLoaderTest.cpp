@@ -3,7 +3,7 @@
 
 #include "common/win32/Handles.h"
 #include "installer/files/tests/TempFolder.h"
-#include "installer/ui/framework/tests/BitmapFile.h"
+#include "testsupport/BitmapFile.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST_F(PictureLoaderTest, NaturalSizeIsThePicturesOwnInPixels) {
         name += ".bmp";
         const std::string path = folder / name;
         ASSERT_TRUE(testing::writeFile(
-            path, testing::bitmapFileBytes(size.cx, size.cy, [](int, int) { return RGB(1, 2, 3); })));
+            path, testsupport::bitmapFileBytes(size.cx, size.cy, [](int, int) { return RGB(1, 2, 3); })));
         const Picture picture = loadPicture(path);
         ASSERT_TRUE(picture) << path;
         const SIZE loaded = picture.pixelSize();
@@ -44,7 +44,7 @@ TEST_F(PictureLoaderTest, NaturalSizeIsThePicturesOwnInPixels) {
 TEST_F(PictureLoaderTest, RendersUprightAtItsNaturalSize) {
     const int width = 64, height = 48;
     const std::string path = folder / "quadrants.bmp";
-    ASSERT_TRUE(testing::writeFile(path, testing::bitmapFileBytes(width, height, [&](int x, int y) {
+    ASSERT_TRUE(testing::writeFile(path, testsupport::bitmapFileBytes(width, height, [&](int x, int y) {
                                        return quadrant(x, y, width, height);
                                    })));
     const Picture picture = loadPicture(path);

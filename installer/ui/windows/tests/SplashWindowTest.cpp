@@ -1,7 +1,7 @@
 // The splash before the wizard: a picture the test makes, shown for its
 // duration, then SM_START; no splash when there is no picture or the setup
 // is quiet.
-#include "installer/ui/framework/tests/BitmapFile.h"
+#include "testsupport/BitmapFile.h"
 #include "installer/ui/windows/tests/SetupWindowFixture.h"
 #include "testsupport/GuiTest.h"
 
@@ -17,7 +17,7 @@ class SplashTest : public testing::SetupWindowTest {
 protected:
     std::string writePicture() {
         const std::string path = work / "splash.bmp";
-        EXPECT_TRUE(testing::writeFile(path, testing::bitmapFileBytes(pictureWidth, pictureHeight, splashColour)));
+        EXPECT_TRUE(testing::writeFile(path, testsupport::bitmapFileBytes(pictureWidth, pictureHeight, splashColour)));
         return path;
     }
     // Creates the window and waits for SM_START to reach the steps; the

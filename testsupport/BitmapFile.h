@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-namespace setup::testing {
+namespace testsupport {
 
 inline std::string bitmapFileBytes(int width, int height, const std::function<COLORREF(int, int)>& colourAt) {
     const int stride = (width * 3 + 3) & ~3;
@@ -38,4 +38,4 @@ inline std::string bitmapFileBytes(int width, int height, const std::function<CO
     return bytes;
 }
 
-}  // namespace setup::testing
+}  // namespace testsupport
