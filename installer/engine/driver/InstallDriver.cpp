@@ -12,9 +12,10 @@ InstallDriver::InstallDriver(SetupSettings& settings, InstallProgress& progress,
       run_(settings, logFiles_, progress, *handlers_, host_) {}
 
 void InstallDriver::run() {
-    // The apartment ends after the final report; the Process dialog waits
-    // for the thread itself before the process may end.
     win32::traceMark("worker running");
+    // The run's one COM apartment (the shortcut handler's shell objects are
+    // made under it). It ends after the final report; the Process dialog
+    // waits for the thread itself before the process may end.
     const win32::ComApartment apartment;
     win32::traceMark("worker COM initialised");
     run_.run();

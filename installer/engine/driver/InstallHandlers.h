@@ -17,8 +17,6 @@ public:
     // Makes the handler of this kind. The file kind also makes the folder
     // handler, and opens setup.zip: it raises FileException when it cannot.
     virtual void open(HandlerKind kind, LogRecorder& log, ErrorRecorder& errors) = 0;
-    // Destroys one handler (the shortcut handler ends its COM use here).
-    virtual void close(HandlerKind kind) = 0;
     // Destroys every handler left; the archive is closed. Never throws.
     virtual void closeAll() noexcept = 0;
 

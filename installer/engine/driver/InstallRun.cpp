@@ -86,8 +86,6 @@ InstallRun::End InstallRun::install() {
         handlers_.open(current.handler, entries_, *errors_);
         if (current.handler == HandlerKind::registry) registryOpen_ = true;
         runSection(current);
-        // The shortcut handler brackets its own COM use: it goes at once.
-        if (current.handler == HandlerKind::shortcut) handlers_.close(current.handler);
         if (stopRequested_) return End::stopped;
     }
 

@@ -36,25 +36,6 @@ void WinInstallHandlers::open(HandlerKind kind, LogRecorder& log, ErrorRecorder&
     }
 }
 
-void WinInstallHandlers::close(HandlerKind kind) {
-    switch (kind) {
-        case HandlerKind::file:
-        case HandlerKind::folder:
-            fonts_.reset();
-            folders_.reset();
-            files_.reset();
-            break;
-        case HandlerKind::font: fonts_.reset(); break;
-        case HandlerKind::registry:
-            fileTypes_.reset();
-            registry_.reset();
-            break;
-        case HandlerKind::fileType: fileTypes_.reset(); break;
-        case HandlerKind::shortcut: shortcuts_.reset(); break;
-        case HandlerKind::iniFile: iniFiles_.reset(); break;
-    }
-}
-
 void WinInstallHandlers::closeAll() noexcept {
     // Those that hold another go first; the archive closes last.
     iniFiles_.reset();

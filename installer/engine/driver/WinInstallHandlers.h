@@ -28,7 +28,6 @@ public:
     ~WinInstallHandlers() override { closeAll(); }
 
     void open(HandlerKind kind, LogRecorder& log, ErrorRecorder& errors) override;
-    void close(HandlerKind kind) override;
     void closeAll() noexcept override;
     void apply(HandlerKind kind, FileCategory category, const std::string& line) override;
     bool restartScheduled() override { return files_ && files_->restartScheduled(); }

@@ -1,9 +1,9 @@
 // "SHORTCUTS": shell links (.lnk, .pif) through IShellLinkA and internet
 // shortcuts (.url) through IUniformResourceLocatorA, saved with IPersistFile.
 // The link's folder chain is made first and every folder it creates is
-// logged; each saved link is logged among the shortcut files. COM is
-// initialised for the calling thread while the handler lives, so it is made
-// and destroyed on the thread that applies the records.
+// logged; each saved link is logged among the shortcut files. The thread
+// that applies the records has COM already: the installation's worker holds
+// it for the whole run.
 #pragma once
 
 #include "common/win32/ComPtr.h"
@@ -31,7 +31,6 @@ private:
     void makeInternetShortcut(const ShortcutRecord& record, const std::string& linkPath);
     void save(IPersistFile& file, const std::string& linkFile);
 
-    win32::ComApartment apartment_;
     SetupSettings& settings_;
     LogRecorder& log_;
     ErrorRecorder& errors_;

@@ -47,7 +47,6 @@ private:
 class ScriptedHandlers : public InstallHandlers {
 public:
     void open(HandlerKind, LogRecorder&, ErrorRecorder&) override {}
-    void close(HandlerKind) override {}
     void closeAll() noexcept override {}
     void apply(HandlerKind, FileCategory, const std::string& line) override {
         if (onApply) onApply(line);

@@ -71,7 +71,6 @@ public:
         log_ = &log;
         errors_ = &errors;
     }
-    void close(HandlerKind kind) override { events_.push_back("close " + kindText(kind)); }
     void closeAll() noexcept override { events_.push_back("close all"); }
     void apply(HandlerKind kind, FileCategory category, const std::string& line) override {
         events_.push_back("apply " + kindText(kind) + " " + categoryText(category) + " " + line);
@@ -186,7 +185,6 @@ TEST_F(InstallRunTest, AWholeRunVisitsTheSectionsInOrderAndEndsWithTheLogsAndThe
         "open shortcut",
         "section range 1/1",
         "apply shortcut system s,C:\\App\\Menu\\Tool,C:\\App\\a.txt",
-        "close shortcut",
         "open ini",
         "section range 1/1",
         "apply ini system C:\\App\\t.ini,S,K,V",

@@ -1,6 +1,7 @@
 // Writes shell links with the shortcut handler into the folder given as the
 // argument, for check-links-with-lnkinfo to read with a reader of its own.
 // Prints every error.log line; exits 1 when there was one.
+#include "common/win32/ComPtr.h"
 #include "installer/core/tests/FakeSetupSystem.h"
 #include "installer/files/tests/MemoryFileStore.h"
 #include "installer/engine/records/ShortcutRecordHandler.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: link_writer FOLDER\n");
         return 2;
     }
+    const win32::ComApartment com;  // the worker's, in the installation
     setup::testing::FakeSetupSystem system;
     setup::testing::MemoryFileStore files;
     setup::SetupSettings settings(system, files, setup::SetupSettings::NoLoad{});

@@ -95,6 +95,7 @@ protected:
     Entry folderEntry(const std::string& path) const { return {FileCategory::system, LogKind::folder, path}; }
     Entry linkEntry(const std::string& path) const { return {FileCategory::shortcut, LogKind::file, path}; }
 
+    const win32::ComApartment apartment;  // the worker's, in the installation
     TempFolder folder;
     testing::FakeSetupSystem system;
     testing::MemoryFileStore files;
