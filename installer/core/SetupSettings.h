@@ -144,6 +144,9 @@ public:
     // entry is dropped. A worker still adding entries must be asked to stop
     // and waited for before the store itself is destroyed.
     void endRun();
+    // The file store setup.log is written through; the run's other log,
+    // error.log, is written through it too.
+    TextFileStore& logFiles() noexcept { return logKeeper_.store(); }
 
 private:
     // The installation log as the installation sees it: each entry under the

@@ -49,6 +49,9 @@ public:
     // no installation used is dropped unwritten.
     void finish();
 
+    // The store the log is written through.
+    TextFileStore& store() const noexcept { return store_; }
+
 private:
     void addCommonPart(SetupLog& log);
 

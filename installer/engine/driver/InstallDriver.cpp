@@ -9,7 +9,7 @@ InstallDriver::InstallDriver(SetupSettings& settings, InstallProgress& progress,
                              std::unique_ptr<InstallHandlers> handlers)
     : handlers_(std::move(handlers)),
       host_(settings),
-      run_(settings, logFiles_, progress, *handlers_, host_) {}
+      run_(settings, progress, *handlers_, host_) {}
 
 void InstallDriver::run() {
     win32::traceMark("worker running");

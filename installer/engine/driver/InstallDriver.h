@@ -8,7 +8,6 @@
 #include "installer/engine/driver/InstallHandlers.h"
 #include "installer/engine/driver/InstallRun.h"
 #include "installer/engine/driver/WinInstallHost.h"
-#include "installer/files/WinTextFileStore.h"
 #include "installer/engine/progress/InstallProgress.h"
 #include "installer/thread/Thread.h"
 
@@ -32,7 +31,6 @@ public:
 
 private:
     std::unique_ptr<InstallHandlers> handlers_;
-    WinTextFileStore logFiles_;
     WinInstallHost host_;
     InstallRun run_;
 };

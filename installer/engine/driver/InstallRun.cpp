@@ -5,13 +5,9 @@
 
 namespace setup {
 
-InstallRun::InstallRun(SetupSettings& settings, TextFileStore& logFiles, InstallProgress& progress,
-                       InstallHandlers& handlers, InstallHost& host)
-    : settings_(settings),
-      logFiles_(logFiles),
-      progress_(progress),
-      handlers_(handlers),
-      host_(host) {}
+InstallRun::InstallRun(SetupSettings& settings, InstallProgress& progress, InstallHandlers& handlers,
+                       InstallHost& host)
+    : settings_(settings), progress_(progress), handlers_(handlers), host_(host) {}
 
 std::uint32_t InstallRun::countedRecords() {
     std::uint32_t total = 0;
@@ -63,7 +59,7 @@ InstallRun::End InstallRun::install() {
     imitation_ = settings_.getBool("Imitation");
     log_ = &settings_.createLog(imitation_ || !settings_.getBool("EnableUninstaller"));
     entries_.watch(*log_);
-    errors_ = std::make_unique<ErrorLog>(logFiles_, settings_.appDir(), *log_);
+    errors_ = std::make_unique<ErrorLog>(settings_.logFiles(), settings_.appDir(), *log_);
     handlers_.open(HandlerKind::file, entries_, *errors_);
 
     // The three groups of files and folders; an Abort in the in-use dialog

@@ -9,7 +9,6 @@
 #include "installer/engine/driver/InstallHandlers.h"
 #include "installer/engine/driver/InstallHost.h"
 #include "installer/engine/driver/InstallSections.h"
-#include "installer/files/TextFileStore.h"
 #include "installer/logs/ErrorLog.h"
 #include "installer/engine/progress/InstallProgress.h"
 
@@ -34,8 +33,7 @@ class InstallRun {
 public:
     enum class End { finished, stopped, failed };
 
-    InstallRun(SetupSettings& settings, TextFileStore& logFiles, InstallProgress& progress,
-               InstallHandlers& handlers, InstallHost& host);
+    InstallRun(SetupSettings& settings, InstallProgress& progress, InstallHandlers& handlers, InstallHost& host);
     InstallRun(const InstallRun&) = delete;
     InstallRun& operator=(const InstallRun&) = delete;
 
@@ -87,7 +85,6 @@ private:
     };
 
     SetupSettings& settings_;
-    TextFileStore& logFiles_;
     InstallProgress& progress_;
     InstallHandlers& handlers_;
     InstallHost& host_;

@@ -5,6 +5,7 @@
 
 #include "installer/core/tests/FakeSetupSystem.h"
 #include "installer/core/tests/ScriptText.h"
+#include "installer/files/WinTextFileStore.h"
 #include "installer/files/tests/TempFolder.h"
 
 #include <gtest/gtest.h>

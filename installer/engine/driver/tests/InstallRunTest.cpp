@@ -120,7 +120,7 @@ protected:
 
     InstallRun::End run() {
         SetupSettings& s = settings ? *settings : load();
-        InstallRun installRun(s, files, progress, handlers, host);
+        InstallRun installRun(s, progress, handlers, host);
         const auto end = installRun.run();
         failure = installRun.failure();
         return end;
@@ -323,7 +323,7 @@ TEST_F(InstallRunTest, EveryEndOfARunSetsTheRestartFromWhatItLeft) {
             if (c.ending == Ending::leave) installRun->requestStop();
             if (c.ending == Ending::failure) throw std::runtime_error("broken");
         };
-        installRun = std::make_unique<InstallRun>(load(), files, progress, handlers, host);
+        installRun = std::make_unique<InstallRun>(load(), progress, handlers, host);
         EXPECT_EQ(installRun->run(), c.end);
         EXPECT_EQ(count(c.expected), 1);
         EXPECT_EQ(count("restart yes") + count("restart no"), 1);
@@ -370,7 +370,7 @@ TEST_F(InstallRunTest, AStoppedRunThatRecordedSomethingRegistersTheUninstaller) 
         log.addEntry(FileCategory::system, LogKind::registryKey, "HKCU,A");
         installRun->requestStop();
     };
-    installRun = std::make_unique<InstallRun>(load(), files, progress, handlers, host);
+    installRun = std::make_unique<InstallRun>(load(), progress, handlers, host);
     ASSERT_EQ(installRun->run(), InstallRun::End::stopped);
     EXPECT_EQ(count("open registry"), 1);
     EXPECT_EQ(count("register uninstaller"), 1);
@@ -380,7 +380,7 @@ TEST_F(InstallRunTest, AStoppedRunThatRecordedSomethingRegistersTheUninstaller) 
     settings.reset();
     scriptWith({"EnableUninstaller=Yes"}, {"[APPLICATION_FILES]", "1,a,b", "1,c,d"});
     load().set("Imitation", "Y");
-    InstallRun imitation(*settings, files, progress, handlers, host);
+    InstallRun imitation(*settings, progress, handlers, host);
     imitation.requestStop();
     ASSERT_EQ(imitation.run(), InstallRun::End::stopped);
     EXPECT_EQ(count("register uninstaller"), 0);
@@ -443,7 +443,7 @@ TEST_F(InstallRunTest, LeavingSetupStopsAfterTheCurrentRecordInAnySection) {
         log.addEntry(FileCategory::system, LogKind::registryKey, "HKCU,A");
         installRun->requestStop();  // the user confirmed leaving while this record ran
     };
-    installRun = std::make_unique<InstallRun>(load(), files, progress, handlers, host);
+    installRun = std::make_unique<InstallRun>(load(), progress, handlers, host);
     ASSERT_EQ(installRun->run(), InstallRun::End::stopped);
     EXPECT_EQ(count("apply registry system key,HKCU,B"), 0);
     EXPECT_EQ(count("open filetype"), 0);
@@ -458,7 +458,7 @@ TEST_F(InstallRunTest, LeavingSetupStopsAfterTheCurrentRecordInAnySection) {
 TEST_F(InstallRunTest, LeavingSetupDuringImitationStopsToo) {
     scriptWith({}, {"[APPLICATION_FILES]", "1,a,b", "1,c,d", "1,e,f"});
     load().set("Imitation", "Y");
-    InstallRun installRun(*settings, files, progress, handlers, host);
+    InstallRun installRun(*settings, progress, handlers, host);
     installRun.requestStop();
     EXPECT_EQ(installRun.run(), InstallRun::End::stopped);
     EXPECT_EQ(count("overall+"), 0);
