@@ -8,7 +8,10 @@
 namespace setup {
 
 ReadmeWatcher::ReadmeWatcher(win32::UniqueKernelHandle viewer, HWND mainWindow)
-    : viewer_(std::move(viewer)), mainWindow_(mainWindow), begun_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+    : viewer_(std::move(viewer)),
+      mainWindow_(mainWindow),
+      failures_(pendingFailure()),
+      begun_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
     // Without the event the destructor could not tell when the run has taken
     // what it needs, and could free it under the run.
     if (!begun_) throw Error("Can't create thread.");
@@ -24,7 +27,8 @@ void ReadmeWatcher::run() {
     win32::UniqueKernelHandle viewer(std::move(viewer_));
     const HWND window = mainWindow_;
     ::SetEvent(begun_.get());
-    keepingFailure(
+    keepingFailureIn(
+        failures_,
         [&] {
             ::WaitForSingleObject(viewer.get(), INFINITE);
             viewer.reset();

@@ -1,7 +1,10 @@
 // An exception caught where it must not unwind (a window procedure, a dialog
 // procedure, a thread entry) is kept here while the modal or message loop
-// ends; the top-level handler takes it and reports it as if it had been
-// thrown there. The first failure wins: later ones are usually its echoes.
+// ends; the loop's caller takes it and rethrows it as if it had been thrown
+// there. The first failure wins: later ones are usually its echoes. Each
+// thread has its own slot, so a failure stays with the thread whose loop
+// must rethrow it; a thread that hands its failure to another keeps it in
+// that thread's slot (hence the lock).
 #pragma once
 
 #include <exception>
@@ -34,10 +37,10 @@ private:
     std::exception_ptr failure_;
 };
 
-// The process's slot, filled by the window and dialog procedures and emptied
-// by the top-level handler.
+// The calling thread's slot, filled by its window and dialog procedures and
+// emptied where its modal or message loop returns.
 inline FailureSlot& pendingFailure() {
-    static FailureSlot slot;
+    thread_local FailureSlot slot;
     return slot;
 }
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <thread>
 
 namespace setup {
 namespace {
@@ -137,6 +138,26 @@ TEST(FailureGuardTest, KeepsTheFirstFailureAndRunsItsEnding) {
         EXPECT_EQ(e.message(), "first");
     }
     EXPECT_NO_THROW(rethrowPendingFailure());
+}
+
+// A failure belongs to the thread whose loop rethrows it: one kept on
+// another thread is not this thread's, unless that thread hands it over to
+// this thread's slot (as the readme watcher does to the user interface).
+TEST(FailureGuardTest, EachThreadKeepsItsOwnFailureUnlessItHandsItOver) {
+    FailureSlot& mine = pendingFailure();
+    bool othersHeld = false;
+    std::thread([&] {
+        keepingFailure([]() -> int { throw WinException("worker's", 3); }, 0, [] {});
+        othersHeld = pendingFailure().holds();
+        pendingFailure().take();
+    }).join();
+    EXPECT_TRUE(othersHeld);
+    EXPECT_FALSE(mine.holds());
+
+    std::thread([&] {
+        keepingFailureIn(mine, []() -> int { throw FileException("handed.txt", 2); }, 0, [] {});
+    }).join();
+    EXPECT_THROW(rethrowPendingFailure(), FileException);
 }
 
 }  // namespace
