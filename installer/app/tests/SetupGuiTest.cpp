@@ -22,6 +22,18 @@ std::wstring builtProgram(const char* path) { return wide(path); }
 
 std::wstring codePageSuffix() { return L"_cp" + std::to_wstring(::GetACP()); }
 
+enum class Press { button, escape };
+
+// Leaves Setup from a page as a user does: Cancel (or Esc) on the page, then
+// Exit Setup (or Esc) in the confirmation; Setup ends with 0.
+void leaveSetup(SetupProcess& setup, HWND page, Press onPage = Press::button, Press onConfirm = Press::button) {
+    onPage == Press::escape ? pressEscape(page) : click(page, IDCANCEL);
+    HWND confirm = setup.waitForDialog(L"Leave Acme Setup");
+    ASSERT_TRUE(confirm);
+    onConfirm == Press::escape ? pressEscape(confirm) : click(confirm, IDC_EXIT_SETUP);
+    EXPECT_EQ(setup.exitCode(), 0u);
+}
+
 // The whole screen, as a person sees the background and the page on it.
 void saveScreenshotOfScreen(const std::wstring& name) { testsupport::saveScreenshot(::GetDesktopWindow(), name); }
 
@@ -192,11 +204,7 @@ TEST_F(SetupGuiTest, CommandLineOptionsReachTheScriptsValues) {
         HWND welcome = setup->waitForDialog(L"Welcome to Acme");
         ASSERT_TRUE(welcome);
         EXPECT_EQ(mainWindowTitle(*setup), L"imitation [Y] source [..\\cd image]");
-        click(welcome, IDCANCEL);
-        HWND confirm = setup->waitForDialog(L"Leave Acme Setup");
-        ASSERT_TRUE(confirm);
-        click(confirm, IDC_EXIT_SETUP);
-        EXPECT_EQ(setup->exitCode(), 0u);
+        leaveSetup(*setup, welcome);
     }
     {
         // Without options SourceDir is the program's own folder.
@@ -206,11 +214,7 @@ TEST_F(SetupGuiTest, CommandLineOptionsReachTheScriptsValues) {
         std::wstring folderPath = folder.path();
         folderPath.pop_back();
         EXPECT_EQ(mainWindowTitle(*setup), L"imitation [%Imitation%] source [" + folderPath + L"]");
-        pressEscape(welcome);
-        HWND confirm = setup->waitForDialog(L"Leave Acme Setup");
-        ASSERT_TRUE(confirm);
-        pressEscape(confirm);
-        EXPECT_EQ(setup->exitCode(), 0u);
+        leaveSetup(*setup, welcome, Press::escape, Press::escape);
     }
 }
 
@@ -330,11 +334,7 @@ TEST_F(SetupGuiTest, UnsupportedSystemWarnedThenWizard) {
     ASSERT_TRUE(welcome);
     // Back is hidden without a Language page; Cancel then Exit Setup.
     EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(welcome, IDC_BACK)));
-    click(welcome, IDCANCEL);
-    HWND confirm = setup->waitForDialog(L"Leave Acme Setup");
-    ASSERT_TRUE(confirm);
-    click(confirm, IDC_EXIT_SETUP);
-    EXPECT_EQ(setup->exitCode(), 0u);
+    leaveSetup(*setup, welcome);
 }
 
 TEST_F(SetupGuiTest, RestartQuestionWhenAsked) {
@@ -389,11 +389,7 @@ protected:
     }
     // Leaves from the destination page through the confirmation.
     static void leave(SetupProcess& setup, HWND page) {
-        click(page, IDCANCEL);
-        HWND confirm = setup.waitForDialog(L"Leave Acme Setup");
-        ASSERT_TRUE(confirm);
-        click(confirm, IDC_EXIT_SETUP);
-        EXPECT_EQ(setup.exitCode(), 0u);
+        leaveSetup(setup, page);
     }
 
     std::string product;
@@ -412,11 +408,7 @@ TEST_F(ReinstallTest, NoQuestionWithoutTheMarkerValue) {
     HWND welcome = setup->waitForDialog(L"Welcome to Acme");
     ASSERT_TRUE(welcome);
     EXPECT_EQ(setup->waitForDialog(L"Acme Tool is installed", std::chrono::milliseconds(0)), nullptr);
-    click(welcome, IDCANCEL);
-    HWND confirm = setup->waitForDialog(L"Leave Acme Setup");
-    ASSERT_TRUE(confirm);
-    click(confirm, IDC_EXIT_SETUP);
-    EXPECT_EQ(setup->exitCode(), 0u);
+    leaveSetup(*setup, welcome);
 }
 
 TEST_F(ReinstallTest, NoInstallsOverTheEarlierFolders) {
@@ -651,11 +643,7 @@ TEST_F(SetupGuiTest, SplashShowsForTwoSecondsWhenItsDurationIsZero) {
     ASSERT_TRUE(welcome);
     EXPECT_GE(std::chrono::steady_clock::now() - shown, std::chrono::milliseconds(1800));
     EXPECT_FALSE(::IsWindowVisible(splash));
-    click(welcome, IDCANCEL);
-    HWND confirm = setup->waitForDialog(L"Leave Acme Setup");
-    ASSERT_TRUE(confirm);
-    click(confirm, IDC_EXIT_SETUP);
-    EXPECT_EQ(setup->exitCode(), 0u);
+    leaveSetup(*setup, welcome);
 }
 
 TEST_F(SetupGuiTest, MissingSplashPictureStartsTheWizardAtOnce) {
@@ -670,11 +658,7 @@ TEST_F(SetupGuiTest, MissingSplashPictureStartsTheWizardAtOnce) {
         return welcome != nullptr;
     }, std::chrono::seconds(4)));
     EXPECT_FALSE(splashSeen);
-    pressEscape(welcome);
-    HWND confirm = setup->waitForDialog(L"Leave Acme Setup");
-    ASSERT_TRUE(confirm);
-    click(confirm, IDC_EXIT_SETUP);
-    EXPECT_EQ(setup->exitCode(), 0u);
+    leaveSetup(*setup, welcome, Press::escape, Press::button);
 }
 
 
@@ -843,11 +827,7 @@ TEST_F(SetupGuiTest, BackgroundRowsFollowTheBandList) {
     // The top quarter is the start colour, the last row nearly the end colour.
     EXPECT_EQ(pixels.at(origin.x + x, origin.y), RGB(255, 0, 0));
     EXPECT_GT(GetBValue(pixels.at(origin.x + x, origin.y + client.bottom - 1)), 200);
-    pressEscape(welcome);
-    HWND confirm = setup->waitForDialog(L"Leave Acme Setup");
-    ASSERT_TRUE(confirm);
-    click(confirm, IDC_EXIT_SETUP);
-    EXPECT_EQ(setup->exitCode(), 0u);
+    leaveSetup(*setup, welcome, Press::escape, Press::button);
 }
 
 
@@ -876,11 +856,7 @@ TEST_F(SetupGuiTest, CustomSidePictureAtItsNaturalSize) {
     screenshot(welcome, L"setup_custom_side_picture" + codePageSuffix());
     EXPECT_EQ(greenInside, 40 * 50);
     EXPECT_EQ(greenBelow, 0);
-    pressEscape(welcome);
-    HWND confirm = setup->waitForDialog(L"Leave Acme Setup");
-    ASSERT_TRUE(confirm);
-    click(confirm, IDC_EXIT_SETUP);
-    EXPECT_EQ(setup->exitCode(), 0u);
+    leaveSetup(*setup, welcome, Press::escape, Press::button);
 }
 
 

@@ -152,6 +152,14 @@ void click(HWND dialog, int id) {
 
 void deleteKey(HKEY root, const char* path) { ::RegDeleteKeyA(root, path); }
 
+// Cancel on the Process dialog; the Exit Setup confirmation it opens, or null.
+HWND askToLeave(const ChildProcess& setup, HWND dialog) {
+    click(dialog, IDCANCEL);
+    HWND confirm = nullptr;
+    waitFor([&] { return (confirm = findDialogWith(setup.id(), exitSetupButtonId)) != nullptr; });
+    return confirm;
+}
+
 // A Setup folder of its own: Setup.exe, the script, the language file and
 // setup.zip made from the members the test writes; the application folder
 // beside it.
@@ -367,12 +375,8 @@ TEST_F(InstallationTest, LeavingDuringALargeFileEndsAfterThatRecordWithEverythin
                    section.position < section.upper;
         },
         std::chrono::seconds(60)));
-    click(dialog, IDCANCEL);
-    HWND confirm = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        confirm = findDialogWith(setup->id(), exitSetupButtonId);
-        return confirm != nullptr;
-    }));
+    const HWND confirm = askToLeave(*setup, dialog);
+    ASSERT_TRUE(confirm);
     click(confirm, exitSetupButtonId);
     // A safety net only: it ends once the large file is written.
     EXPECT_EQ(setup->waitForExit(std::chrono::seconds(300)), 0u);
@@ -417,9 +421,8 @@ TEST_F(InstallationTest, CancelThenResumeGoesOnWithTheInstallation) {
         dialog = findProcessDialog(setup->id());
         return dialog && ::IsWindowVisible(dialog);
     }));
-    click(dialog, IDCANCEL);
-    HWND confirm = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (confirm = findDialogWith(setup->id(), exitSetupButtonId)) != nullptr; }));
+    const HWND confirm = askToLeave(*setup, dialog);
+    ASSERT_TRUE(confirm);
     click(confirm, resumeButtonId);
     EXPECT_EQ(setup->waitForExit(std::chrono::seconds(60)), 0u);
 
@@ -500,9 +503,8 @@ TEST_F(InstallationTest, AFailureReportedWhileExitSetupIsOpenIsShownBeforeTheRes
     }));
     const HWND dialog = findProcessDialog(setup->id());
     ASSERT_NE(dialog, nullptr);
-    click(dialog, IDCANCEL);
-    HWND confirm = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (confirm = findDialogWith(setup->id(), exitSetupButtonId)) != nullptr; }));
+    const HWND confirm = askToLeave(*setup, dialog);
+    ASSERT_TRUE(confirm);
     click(question, IDCANCEL);
     // The failed report has ended the Process dialog behind the question.
     ASSERT_TRUE(waitFor([&] { return !::IsWindowVisible(dialog); }, std::chrono::seconds(60)));
