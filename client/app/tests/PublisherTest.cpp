@@ -573,6 +573,9 @@ protected:
         // goes straight to its handlers.
         ASSERT_TRUE(waitFor([&] { return ::GetForegroundWindow() == window_; }));
         ASSERT_TRUE(art_.loaded());
+        // The move is done once the window is drawn at its new place: a
+        // pointer sent there before could still meet the window where it was.
+        ASSERT_TRUE(waitFor([&] { return captionShows(0); })) << "drawn where it was moved";
     }
 
     RECT windowRect() const {
