@@ -4,6 +4,7 @@
 #include "installer/logs/SetupLog.h"
 #include "installer/logs/SetupLogKeeper.h"
 #include "installer/files/tests/MemoryFileStore.h"
+#include "installer/logs/tests/Recorders.h"
 
 #include <gtest/gtest.h>
 
@@ -589,21 +590,6 @@ TEST(SetupLogKeeper, LogWrittenBeforeTheEndIsComplementedOnceAndTakesNoMoreEntri
     EXPECT_EQ(store.files[logPath], complemented(text));
 }
 
-// Records what reaches it, category included.
-class RecordingLog : public LogRecorder {
-public:
-    struct Entry {
-        FileCategory category;
-        LogKind kind;
-        std::string text;
-        bool operator==(const Entry&) const = default;
-    };
-    void addEntry(FileCategory category, LogKind kind, std::string_view text) override {
-        entries.push_back({category, kind, std::string(text)});
-    }
-    std::vector<Entry> entries;
-};
-
 class ErrorLogTest : public ::testing::Test {
 protected:
     MemoryFileStore store;
@@ -611,12 +597,12 @@ protected:
 };
 
 TEST_F(ErrorLogTest, WrittenErrorLogIsRecordedAsAnApplicationFileAndNothingElse) {
-    RecordingLog recorder;
+    testing::EntryRecorder recorder;
     ErrorLog errors(store, "C:\\App", recorder);
     errors.addLine("Invalid major key:HKXX");
     errors.write();
     EXPECT_EQ(recorder.entries,
-              (std::vector<RecordingLog::Entry>{{FileCategory::application, LogKind::file, "C:\\App\\error.log"}}));
+              (std::vector<testing::Entry>{{FileCategory::application, LogKind::file, "C:\\App\\error.log"}}));
 }
 
 TEST_F(ErrorLogTest, ErrorLogWrittenAfterTheRunEndedRecordsNothing) {

@@ -42,7 +42,7 @@ protected:
     WinSetupSystem system;
     WinTextFileStore logFiles;
     SetupSettings settings{system, logFiles, SetupSettings::NoLoad{}};
-    RecordingLog log;
+    EntryRecorder log;
     RecordingProgress progress;
     ScriptedQuestion question;
 };

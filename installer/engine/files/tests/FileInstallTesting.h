@@ -8,7 +8,7 @@
 #include "common/win32/WideText.h"
 #include "installer/engine/files/InUseQuestion.h"
 #include "installer/files/tests/TempFolder.h"
-#include "installer/logs/LogRecorder.h"
+#include "installer/logs/tests/Recorders.h"
 #include "installer/engine/progress/InstallProgress.h"
 #include "testsupport/GuiTest.h"
 
@@ -43,28 +43,6 @@ public:
     std::vector<std::pair<std::uint32_t, std::uint32_t>> sectionRanges;
     int sectionSteps = 0;  // since the last range
     std::vector<std::string> statuses;
-};
-
-struct LogEntry {
-    FileCategory category;
-    LogKind kind;
-    std::string text;
-    bool operator==(const LogEntry& other) const {
-        return std::tie(category, kind, text) == std::tie(other.category, other.kind, other.text);
-    }
-};
-
-inline void PrintTo(const LogEntry& entry, std::ostream* out) {
-    *out << "{category " << static_cast<int>(entry.category) << ", kind " << static_cast<int>(entry.kind) << ", "
-         << entry.text << "}";
-}
-
-class RecordingLog : public LogRecorder {
-public:
-    void addEntry(FileCategory category, LogKind kind, std::string_view text) override {
-        entries.push_back({category, kind, std::string(text)});
-    }
-    std::vector<LogEntry> entries;
 };
 
 // Answers from a script; before each answer its action runs (to let a

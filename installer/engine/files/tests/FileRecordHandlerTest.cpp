@@ -11,7 +11,7 @@
 namespace setup {
 namespace {
 
-using testing::LogEntry;
+using testing::Entry;
 using testing::readFile;
 
 class FileRecordHandlerTest : public testing::FileInstallFixture {
@@ -25,7 +25,7 @@ protected:
         return "1," + source + "," + destination + "," + std::to_string(flags) + "," + std::to_string(mode) + "," +
                std::to_string(attributes);
     }
-    LogEntry file(const std::string& path, FileCategory category = FileCategory::application) {
+    Entry file(const std::string& path, FileCategory category = FileCategory::application) {
         return {category, LogKind::file, path};
     }
 
@@ -49,7 +49,7 @@ TEST_F(FileRecordHandlerTest, NewFileInANewFolderRecordsTheLastFolderAndTheFile)
     handler().setCategory(FileCategory::shared);
     handler().apply(record("tool.exe", destination));  // another letter case than the member's
     EXPECT_EQ(readFile(destination), "program");
-    EXPECT_EQ(log.entries, (std::vector<LogEntry>{{FileCategory::shared, LogKind::folder, folder / "App\\Bin"},
+    EXPECT_EQ(log.entries, (std::vector<Entry>{{FileCategory::shared, LogKind::folder, folder / "App\\Bin"},
                                                   file(destination, FileCategory::shared)}));
     EXPECT_EQ(progress.statuses, std::vector<std::string>{destination});
 }
@@ -62,7 +62,7 @@ TEST_F(FileRecordHandlerTest, RecordsThatInstallNothingLeaveNoTrace) {
     handler().apply(record("missing.txt", folder / "b.txt"));      // no such member
     ASSERT_TRUE(testing::writeFile(folder / "plain", "a file, not a folder"));
     handler().apply(record("a.txt", folder / "plain\\x\\c.txt"));  // its folder cannot be made under a file
-    EXPECT_EQ(log.entries, std::vector<LogEntry>{});
+    EXPECT_EQ(log.entries, std::vector<Entry>{});
     EXPECT_FALSE(testing::exists(folder / "b.txt"));
 }
 
@@ -86,7 +86,7 @@ TEST_F(FileRecordHandlerTest, CommasInSourceAndDestination) {
     archive("'a,b.txt'");
     handler().apply(record("a&comma;b.txt", folder / "x&comma;y.txt"));
     EXPECT_EQ(readFile(folder / "x,y.txt"), "comma");
-    EXPECT_EQ(log.entries, std::vector<LogEntry>{file(folder / "x,y.txt")});
+    EXPECT_EQ(log.entries, std::vector<Entry>{file(folder / "x,y.txt")});
 }
 
 // Each case: the existing destination, the archive's member, the mode.
@@ -138,7 +138,7 @@ TEST_F(FileRecordHandlerTest, ReplaceModesOverAnExistingFile) {
 
         handler().apply(record(member, destination, 0, c.mode));
         EXPECT_EQ(readFile(destination) == fresh, c.replaced);
-        EXPECT_EQ(log.entries, std::vector<LogEntry>{file(destination)}) << "recorded either way";
+        EXPECT_EQ(log.entries, std::vector<Entry>{file(destination)}) << "recorded either way";
         EXPECT_TRUE(testing::filesStartingWith(temporary, "tmp").empty()) << "temporary copy removed";
     }
 }
@@ -157,7 +157,7 @@ TEST_F(FileRecordHandlerTest, KeepingModesStillCountRecordAndMarkTheFile) {
         log.entries.clear();
         handler().apply(record("keep.txt", destination, 4 | 16, mode, FILE_ATTRIBUTE_READONLY));
         EXPECT_EQ(readFile(destination), "old");
-        EXPECT_EQ(log.entries, std::vector<LogEntry>{file(destination)});
+        EXPECT_EQ(log.entries, std::vector<Entry>{file(destination)});
         EXPECT_TRUE(::GetFileAttributesA(destination.c_str()) & FILE_ATTRIBUTE_READONLY);
         DWORD count = 0, size = sizeof count;
         EXPECT_EQ(::RegQueryValueExA(shared.get(), destination.c_str(), nullptr, nullptr,
@@ -190,7 +190,7 @@ TEST_F(FileRecordHandlerTest, SharedCountsRiseByOneEachInstallation) {
     handler().apply(record("common.dll", destination, 4));
     EXPECT_EQ(count(), 2u);
     ::RegDeleteValueA(shared.get(), destination.c_str());
-    EXPECT_EQ(log.entries, (std::vector<LogEntry>{file(destination, FileCategory::shared),
+    EXPECT_EQ(log.entries, (std::vector<Entry>{file(destination, FileCategory::shared),
                                                   file(destination, FileCategory::shared)}));
 }
 
@@ -210,7 +210,7 @@ TEST_F(FileRecordHandlerTest, RegistrationByRegsvr32BesideTheProgram) {
     handler().setCategory(FileCategory::system);
     handler().apply(record("server.dll", destination, 2));
     EXPECT_EQ(readFile(calls), "/s \"" + destination + "\"\r\n");
-    EXPECT_EQ(log.entries, (std::vector<LogEntry>{file(destination, FileCategory::system),
+    EXPECT_EQ(log.entries, (std::vector<Entry>{file(destination, FileCategory::system),
                                                   {FileCategory::system, LogKind::registeredLibrary, destination}}));
 
     // Flag 8: registered, but nothing recorded.
@@ -240,7 +240,7 @@ TEST_F(FileRecordHandlerTest, InUseWithoutQuestionIsSwappedAndLeavesNoTemporaryC
     EXPECT_TRUE(testing::filesStartingWith(temporary, "tmp").empty());
     EXPECT_TRUE(testing::filesStartingWith(folder.path(), "tmp").empty());
     // Deferred: installed and recorded, but not registered.
-    EXPECT_EQ(log.entries, std::vector<LogEntry>{file(destination)});
+    EXPECT_EQ(log.entries, std::vector<Entry>{file(destination)});
     EXPECT_FALSE(testing::exists(calls));
 }
 
@@ -258,7 +258,7 @@ TEST_F(FileRecordHandlerTest, InUseAnsweredAbortIsRecordedWithNothingScheduled) 
     EXPECT_FALSE(handler().restartScheduled());
     EXPECT_FALSE(testing::exists(destination + "001"));
     EXPECT_FALSE(testing::anyPendingMoveFrom(folder.path()));
-    EXPECT_EQ(log.entries, std::vector<LogEntry>{file(destination)});
+    EXPECT_EQ(log.entries, std::vector<Entry>{file(destination)});
     EXPECT_TRUE(testing::filesStartingWith(temporary, "tmp").empty());
     EXPECT_TRUE(testing::filesStartingWith(folder.path(), "tmp").empty());
 }
@@ -287,7 +287,7 @@ TEST_F(FileRecordHandlerTest, ACopyLeftForTheRestartWaitsBesideItsDestination) {
     EXPECT_NE(std::find(moves.begin(), moves.end(),
                         std::make_pair(testing::ntPath(copy), "!" + testing::ntPath(destination))),
               moves.end());
-    EXPECT_EQ(log.entries, std::vector<LogEntry>{file(destination)});
+    EXPECT_EQ(log.entries, std::vector<Entry>{file(destination)});
 }
 
 TEST_F(FileRecordHandlerTest, FolderRecordsRecordEveryFolderMadeInTheirCategory) {
@@ -298,7 +298,7 @@ TEST_F(FileRecordHandlerTest, FolderRecordsRecordEveryFolderMadeInTheirCategory)
     folders.apply(folder / "Two\\Three");  // exists: nothing
     folders.setCategory(FileCategory::system);
     folders.apply(folder / "C&comma;D");
-    EXPECT_EQ(log.entries, (std::vector<LogEntry>{
+    EXPECT_EQ(log.entries, (std::vector<Entry>{
                                {FileCategory::application, LogKind::folder, folder / "One"},
                                {FileCategory::shortcut, LogKind::folder, folder / "Two"},
                                {FileCategory::shortcut, LogKind::folder, folder / "Two\\Three"},

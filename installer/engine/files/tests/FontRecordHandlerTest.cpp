@@ -8,7 +8,7 @@
 namespace setup {
 namespace {
 
-using testing::LogEntry;
+using testing::Entry;
 using testing::readFile;
 
 // A TrueType font of the build machine, seen through Wine's Z: drive.
@@ -40,7 +40,7 @@ protected:
             return std::nullopt;
         return std::string(value);
     }
-    LogEntry fontEntry(const std::string& path) { return {FileCategory::application, LogKind::font, path + "," + valueName}; }
+    Entry fontEntry(const std::string& path) { return {FileCategory::application, LogKind::font, path + "," + valueName}; }
 
     std::string fontBytes;
     const std::string fonts = folder / "Fonts";
@@ -56,7 +56,7 @@ TEST_F(FontRecordHandlerTest, NewFontIsInstalledListedAndRecorded) {
     handler.apply(record());
     EXPECT_EQ(readFile(fonts + "\\face.ttf"), fontBytes);
     EXPECT_EQ(fontsValue(), "face.ttf");
-    EXPECT_EQ(log.entries, std::vector<LogEntry>{fontEntry(fonts + "\\face.ttf")});
+    EXPECT_EQ(log.entries, std::vector<Entry>{fontEntry(fonts + "\\face.ttf")});
 }
 
 TEST_F(FontRecordHandlerTest, FaceListedAlreadyIsNeitherCopiedNorRecorded) {
@@ -91,7 +91,7 @@ TEST_F(FontRecordHandlerTest, TakenFileNamesGetUnderscoresBeforeTheExtension) {
     EXPECT_EQ(readFile(fonts + "\\face_.ttf"), "and another");
     EXPECT_EQ(readFile(fonts + "\\face__.ttf"), fontBytes);
     EXPECT_EQ(fontsValue(), "face__.ttf");
-    EXPECT_EQ(log.entries, std::vector<LogEntry>{fontEntry(fonts + "\\face__.ttf")});
+    EXPECT_EQ(log.entries, std::vector<Entry>{fontEntry(fonts + "\\face__.ttf")});
 }
 
 TEST_F(FontRecordHandlerTest, FlagEightInstallsWithoutRecordingAndAFailedCopyIsStillRecorded) {
@@ -105,7 +105,7 @@ TEST_F(FontRecordHandlerTest, FlagEightInstallsWithoutRecordingAndAFailedCopyIsS
     handler.apply(record(0, "missing.ttf"));
     EXPECT_FALSE(testing::exists(fonts + "\\face_.ttf"));
     EXPECT_EQ(fontsValue(), std::nullopt);
-    EXPECT_EQ(log.entries, std::vector<LogEntry>{fontEntry(fonts + "\\face_.ttf")});
+    EXPECT_EQ(log.entries, std::vector<Entry>{fontEntry(fonts + "\\face_.ttf")});
 }
 
 // A top-level window whose thread has stopped taking messages.

@@ -1,7 +1,7 @@
 // Ini records against real files through the system's profile calls.
 #include "installer/files/tests/TempFolder.h"
 #include "installer/engine/records/IniFileRecordHandler.h"
-#include "installer/engine/records/tests/Recorders.h"
+#include "installer/logs/tests/Recorders.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "installer/core/tests/FakeSetupSystem.h"
 #include "installer/files/tests/MemoryFileStore.h"
 #include "installer/engine/records/ShortcutRecordHandler.h"
-#include "installer/engine/records/tests/Recorders.h"
+#include "installer/logs/tests/Recorders.h"
 
 #include <cstdio>
 

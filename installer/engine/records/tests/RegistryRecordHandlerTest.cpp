@@ -2,7 +2,7 @@
 // own below HKEY_CURRENT_USER (and one below HKEY_LOCAL_MACHINE for the
 // roots), removed before and after every test.
 #include "installer/engine/records/RegistryRecordHandler.h"
-#include "installer/engine/records/tests/Recorders.h"
+#include "installer/logs/tests/Recorders.h"
 #include "installer/engine/records/tests/RegistryProbe.h"
 
 #include <gtest/gtest.h>

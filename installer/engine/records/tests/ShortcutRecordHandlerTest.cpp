@@ -8,7 +8,7 @@
 #include "installer/files/tests/TempFolder.h"
 #include "installer/engine/records/ShortcutRecordHandler.h"
 #include "installer/engine/records/tests/ComStandIns.h"
-#include "installer/engine/records/tests/Recorders.h"
+#include "installer/logs/tests/Recorders.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "installer/core/tests/FakeSetupSystem.h"
 #include "installer/files/tests/MemoryFileStore.h"
 #include "installer/engine/records/UninstallRegistration.h"
-#include "installer/engine/records/tests/Recorders.h"
+#include "installer/logs/tests/Recorders.h"
 #include "installer/engine/records/tests/RegistryProbe.h"
 
 #include <gtest/gtest.h>
