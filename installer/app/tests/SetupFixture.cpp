@@ -27,15 +27,6 @@ bool writeFile(const std::wstring& path, const std::string& bytes) {
            written == bytes.size();
 }
 
-std::string crlf(std::initializer_list<std::string_view> lines) {
-    std::string text;
-    for (const auto line : lines) {
-        text.append(line);
-        text += "\r\n";
-    }
-    return text;
-}
-
 namespace {
 
 std::wstring temporaryFolder() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "testsupport/DialogDriver.h"
+#include "testsupport/CrlfText.h"
 #include "testsupport/GuiTest.h"
 
 #include <windows.h>
@@ -23,8 +24,7 @@ using testsupport::readFile;
 bool writeFile(const std::wstring& path, const std::string& bytes);
 using testsupport::fileExists;
 
-// The lines with CR LF after each.
-std::string crlf(std::initializer_list<std::string_view> lines);
+using testsupport::crlf;
 
 class SetupFolder {
 public:

@@ -3,7 +3,7 @@
 
 #include "installer/core/SetupSettings.h"
 #include "installer/core/tests/FakeSetupSystem.h"
-#include "installer/core/tests/ScriptText.h"
+#include "testsupport/CrlfText.h"
 #include "installer/files/tests/MemoryFileStore.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +14,9 @@ namespace setup::testing {
 
 class LoadTest : public ::testing::Test {
 protected:
-    void script(std::initializer_list<std::string_view> lines) { system.put("Setup.ini", crlfLines(lines)); }
+    void script(std::initializer_list<std::string_view> lines) { system.put("Setup.ini", testsupport::crlf(lines)); }
     void language(const std::string& fileName, std::initializer_list<std::string_view> lines) {
-        system.put(fileName, crlfLines(lines));
+        system.put(fileName, testsupport::crlf(lines));
     }
     SetupSettings& load() {
         settings = std::make_unique<SetupSettings>(system, files);

@@ -1,5 +1,5 @@
 #include "installer/core/SectionFile.h"
-#include "installer/core/tests/ScriptText.h"
+#include "testsupport/CrlfText.h"
 #include "installer/files/FileException.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 namespace setup {
 namespace {
 
-using testing::crlfLines;
+using testsupport::crlf;
 
 std::vector<std::string> allLines(const SectionFile& file, std::string_view section, bool markers = false) {
     std::vector<std::string> lines;
@@ -21,7 +21,7 @@ std::vector<std::string> allLines(const SectionFile& file, std::string_view sect
 using Lines = std::vector<std::string>;
 
 TEST(SectionFileTest, BlankLinesAreSkippedAndNotCounted) {
-    const SectionFile file(crlfLines({"[FILES]", "", "a", "   ", "\t\v\f", "b", "", "[NEXT]", "c"}));
+    const SectionFile file(testsupport::crlf({"[FILES]", "", "a", "   ", "\t\v\f", "b", "", "[NEXT]", "c"}));
     EXPECT_EQ(allLines(file, "FILES"), (Lines{"a", "b"}));
     EXPECT_EQ(allLines(file, "NEXT"), (Lines{"c"}));
 }
@@ -37,7 +37,7 @@ TEST(SectionFileTest, TheLastLineWithoutCrLfIsNeverRead) {
 }
 
 TEST(SectionFileTest, ASectionEndsAtALineBeginningWithABracket) {
-    const SectionFile file(crlfLines({"[A]", "one", " [not a header]", "two", "[B", "three"}));
+    const SectionFile file(testsupport::crlf({"[A]", "one", " [not a header]", "two", "[B", "three"}));
     EXPECT_EQ(allLines(file, "A"), (Lines{"one", " [not a header]", "two"}));
     EXPECT_EQ(file.lineCount("B"), 0u);
     EXPECT_EQ(file.lineCount("a"), 0u);  // letter case counts
@@ -46,7 +46,7 @@ TEST(SectionFileTest, ASectionEndsAtALineBeginningWithABracket) {
 }
 
 TEST(SectionFileTest, TheFirstOccurrenceOfAHeaderAnywhereWins) {
-    const SectionFile file(crlfLines({
+    const SectionFile file(testsupport::crlf({
         "[SETUP_INFO]",
         "Title=see [DIALOGS] below",
         "WelcomeDialog=No",
@@ -63,7 +63,7 @@ TEST(SectionFileTest, TheFirstOccurrenceOfAHeaderAnywhereWins) {
 }
 
 TEST(SectionFileTest, KeysAndValuesAreNotTrimmed) {
-    const SectionFile file(crlfLines({"[S]", "Key = spaced", "Other=  lead", "Empty=", "Empty=second", "no equals",
+    const SectionFile file(testsupport::crlf({"[S]", "Key = spaced", "Other=  lead", "Empty=", "Empty=second", "no equals",
                                       "a=b=c", "=nameless"}));
     EXPECT_EQ(file.readText("S", "Key", "default"), "default");
     EXPECT_EQ(file.readText("S", "Key ", "default"), " spaced");
@@ -76,7 +76,7 @@ TEST(SectionFileTest, KeysAndValuesAreNotTrimmed) {
 }
 
 TEST(SectionFileTest, MarkersAreReplacedInValuesAndLines) {
-    const SectionFile file(crlfLines({"[S]", "Text=one<br>two<tab>three", "Nest=<<br>br>", "Half=<br <tab",
+    const SectionFile file(testsupport::crlf({"[S]", "Text=one<br>two<tab>three", "Nest=<<br>br>", "Half=<br <tab",
                                       "Key<tab>1=tabbed", "rec<br>ord"}));
     EXPECT_EQ(file.readText("S", "Text", ""), "one\n\rtwo\tthree");
     EXPECT_EQ(file.readText("S", "Nest", ""), "<\n\rbr>");
@@ -100,7 +100,7 @@ TEST(SectionFileTest, TheScriptsYesNoRule) {
         {"", false, true},
     };
     for (const auto& c : cases) {
-        const SectionFile file(crlfLines({"[S]", std::string("Flag=") + c.value}));
+        const SectionFile file(testsupport::crlf({"[S]", std::string("Flag=") + c.value}));
         EXPECT_EQ(file.readBool("S", "Flag", false), c.withFalseDefault) << '"' << c.value << '"';
         EXPECT_EQ(file.readBool("S", "Flag", true), c.withTrueDefault) << '"' << c.value << '"';
     }

@@ -17,10 +17,10 @@ protected:
                                  "Yes=<tab>Yes", "[STRINGS]", "1=x"});
     }
     void scriptWith(const std::string& extra) {
-        system.put("Setup.ini", testing::crlfLines({"[GENERAL_INFO]", "ProductName=Tool", "[SETUP_INFO]",
+        system.put("Setup.ini", testsupport::crlf({"[GENERAL_INFO]", "ProductName=Tool", "[SETUP_INFO]",
                                                     "DefaultInstallationPath=C:\\App"}) +
                                     extra +
-                                    testing::crlfLines({"[RUNAPPS]", "RunBeforeUninstall=Yes",
+                                    testsupport::crlf({"[RUNAPPS]", "RunBeforeUninstall=Yes",
                                                         "BeforeUninstall=%AppDir%\\stop.exe,,,0,0,0"}));
     }
     static std::string expectedLog(const std::string& appFiles) {

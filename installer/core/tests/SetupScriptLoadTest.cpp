@@ -73,7 +73,7 @@ TEST_F(SetupScriptLoadTest, MissingFilesRaiseTheirFileExceptions) {
         {"no English.dat", [](auto& s) { s.files.erase("E:\\Install\\English.dat"); }, "English.dat", 2,
          "Can not open file"},
         {"no Deutsch.dat",
-         [](auto& s) { s.put("Setup.ini", testing::crlfLines({"[SETUP_INFO]", "DefaultSetupLanguage=Deutsch"})); },
+         [](auto& s) { s.put("Setup.ini", testsupport::crlf({"[SETUP_INFO]", "DefaultSetupLanguage=Deutsch"})); },
          "Deutsch.dat", 2, "Can not open file"},
         {"no archive", [](auto& s) { s.currentFolder.clear(); }, "setup.zip", 1, "File not found"},
         // The script is looked for beside the program only.
@@ -90,9 +90,9 @@ TEST_F(SetupScriptLoadTest, MissingFilesRaiseTheirFileExceptions) {
     const std::string earlierBytes = files.files[earlierLog];
     for (const auto& c : cases) {
         testing::FakeSetupSystem system;
-        system.put("Setup.ini", testing::crlfLines({"[GENERAL_INFO]", "ProductName=Tool", "[SETUP_INFO]",
+        system.put("Setup.ini", testsupport::crlf({"[GENERAL_INFO]", "ProductName=Tool", "[SETUP_INFO]",
                                                    "DefaultInstallationPath=C:\\App"}));
-        system.put("English.dat", testing::crlfLines({"[FONT]", "CHARSET=0"}));
+        system.put("English.dat", testsupport::crlf({"[FONT]", "CHARSET=0"}));
         c.prepare(system);
         try {
             SetupSettings s(system, files);
@@ -302,7 +302,7 @@ TEST_F(SetupScriptLoadTest, ProgramsThatAreOffOrEmpty) {
 TEST_F(SetupScriptLoadTest, WindowSectionsAreReadOnlyWhenTheirFlagIsOn) {
     const auto scriptWith = [this](const char* flags) {
         system.put("Setup.ini", std::string("[DIALOGS]\r\n") + flags +
-                                    testing::crlfLines({"CustomDialogBitmap_Pathname=%SetupDir%\\side.bmp",
+                                    testsupport::crlf({"CustomDialogBitmap_Pathname=%SetupDir%\\side.bmp",
                                                         "[SPLASH_WINDOW]", "Bitmap_Pathname=splash.bmp",
                                                         "Bitmap_Duration=3", "[SETUP_WINDOW]",
                                                         "WindowTitle=Acme Setup", "GradientFill=Yes",
@@ -332,7 +332,7 @@ TEST_F(SetupScriptLoadTest, PageScriptKeysAreReadWithTheirPage) {
     const auto scriptWith = [this](const char* flags) {
         system.put("Setup.ini",
                    std::string("[DIALOGS]\r\n") + flags +
-                       testing::crlfLines({"[LICENSE_DIALOG]", "License_Pathname=license.txt", "[README_DIALOG]",
+                       testsupport::crlf({"[LICENSE_DIALOG]", "License_Pathname=license.txt", "[README_DIALOG]",
                                            "Readme_Pathname=readme.txt", "[PROGRAM_ICON_OPTIONS_DIALOG]",
                                            "AddCreateDesktopIconOption=Yes", "AddCreateQuickLaunchIconOption=No",
                                            "[FINISH_DIALOG]", "Show_ViewReadme_CheckBox=yes",

@@ -2,7 +2,7 @@
 #include "common/win32/Handles.h"
 #include "installer/core/RegistryHelper.h"
 #include "installer/core/WinSetupSettings.h"
-#include "installer/core/tests/ScriptText.h"
+#include "testsupport/CrlfText.h"
 #include "installer/files/FileException.h"
 #include "installer/files/tests/TempFolder.h"
 #include "installer/files/tests/MemoryFileStore.h"
@@ -199,10 +199,10 @@ protected:
         ::GetCurrentDirectoryA(MAX_PATH, current);
         previousFolder_ = current;
         ASSERT_TRUE(::SetCurrentDirectoryA(work_.path().c_str()));
-        put("Setup.ini", testing::crlfLines({"[SETUP_INFO]", "DefaultInstallationPath=%ProgramFiles%\\Acme\\Tool",
+        put("Setup.ini", testsupport::crlf({"[SETUP_INFO]", "DefaultInstallationPath=%ProgramFiles%\\Acme\\Tool",
                                              "DefaultShortcutFolderName=Acme", "TextLogFileFormat=Yes", "[DIALOGS]",
                                              "WelcomeDialog=Yes"}));
-        put("English.dat", testing::crlfLines({"[WELCOME_DIALOG]", "Dialog_Title=Welcome"}));
+        put("English.dat", testsupport::crlf({"[WELCOME_DIALOG]", "Dialog_Title=Welcome"}));
         ASSERT_TRUE(testing::writeFile(work_ / "setup.zip", "PK"));
     }
     void TearDown() override {
@@ -295,7 +295,7 @@ TEST_F(LoadOnWindowsTest, MissingFilesEndTheLoad) {
 }
 
 TEST_F(LoadOnWindowsTest, TheLogIsStoredComplementedInTheApplicationFolder) {
-    put("Setup.ini", testing::crlfLines({"[GENERAL_INFO]", "ProductName=Tool", "[SETUP_INFO]",
+    put("Setup.ini", testsupport::crlf({"[GENERAL_INFO]", "ProductName=Tool", "[SETUP_INFO]",
                                          "DefaultInstallationPath=" + work_.path()}));
     {
         WinSetupSettings loaded;

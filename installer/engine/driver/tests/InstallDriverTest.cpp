@@ -4,7 +4,7 @@
 #include "installer/engine/driver/InstallDriver.h"
 
 #include "installer/core/tests/FakeSetupSystem.h"
-#include "installer/core/tests/ScriptText.h"
+#include "testsupport/CrlfText.h"
 #include "installer/files/WinTextFileStore.h"
 #include "installer/files/tests/TempFolder.h"
 
@@ -61,8 +61,8 @@ public:
 class InstallDriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        system.put("English.dat", testing::crlfLines({"[STRINGS]", "1=x"}));
-        system.put("Setup.ini", testing::crlfLines({"[GENERAL_INFO]", "ProductName=Tool", "[SETUP_INFO]",
+        system.put("English.dat", testsupport::crlf({"[STRINGS]", "1=x"}));
+        system.put("Setup.ini", testsupport::crlf({"[GENERAL_INFO]", "ProductName=Tool", "[SETUP_INFO]",
                                                     "EnableUninstaller=Yes", "TextLogFileFormat=Yes",
                                                     "DefaultInstallationPath=" + folder.path(),
                                                     "[APPLICATION_FILES]", "1,a,b", "1,c,d", "1,e,f"}));

@@ -111,10 +111,10 @@ protected:
     // sections given.
     void scriptWith(std::initializer_list<std::string_view> setupInfo,
                     std::initializer_list<std::string_view> sections) {
-        std::string text = testing::crlfLines({"[GENERAL_INFO]", "ProductName=Tool", "[SETUP_INFO]",
+        std::string text = testsupport::crlf({"[GENERAL_INFO]", "ProductName=Tool", "[SETUP_INFO]",
                                                "DefaultInstallationPath=C:\\App", "TextLogFileFormat=Yes"});
-        text += testing::crlfLines(setupInfo);
-        text += testing::crlfLines(sections);
+        text += testsupport::crlf(setupInfo);
+        text += testsupport::crlf(sections);
         system.put("Setup.ini", text);
     }
 

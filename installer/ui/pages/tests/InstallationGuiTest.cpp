@@ -6,6 +6,7 @@
 #include "common/win32/WideText.h"
 #include "installer/engine/files/tests/FileInstallTesting.h"
 #include "installer/files/tests/TempFolder.h"
+#include "testsupport/CrlfText.h"
 #include "testsupport/GuiTest.h"
 
 #include <gtest/gtest.h>
@@ -69,11 +70,7 @@ std::string decoded(std::string bytes) {
     return bytes;
 }
 
-std::string crlf(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (const auto& line : lines) text += line + "\r\n";
-    return text;
-}
+using testsupport::crlf;
 
 std::wstring wide(const std::string& path) { return win32::toWide(path, CP_ACP); }
 

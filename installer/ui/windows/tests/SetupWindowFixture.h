@@ -6,7 +6,7 @@
 
 #include "common/win32/ComPtr.h"
 #include "installer/core/WinSetupSettings.h"
-#include "installer/core/tests/ScriptText.h"
+#include "testsupport/CrlfText.h"
 #include "installer/files/tests/TempFolder.h"
 #include "installer/ui/framework/FailureSlot.h"
 #include "installer/ui/framework/SequenceMessages.h"
@@ -85,7 +85,7 @@ protected:
         previousFolder_ = current;
         ASSERT_TRUE(::SetCurrentDirectoryA(work.path().c_str()));
         ASSERT_TRUE(writeFile(work / "setup.zip", "PK"));
-        put("English.dat", crlfLines({"[STRINGS]", "1=Setup"}));
+        put("English.dat", testsupport::crlf({"[STRINGS]", "1=Setup"}));
         ASSERT_TRUE(registerWindowClass(setupWindowClassName));
         pendingFailure().take();
     }
@@ -103,7 +103,7 @@ protected:
         placed_.push_back(name);
     }
     SetupSettings& load(std::initializer_list<std::string_view> scriptLines) {
-        put("Setup.ini", crlfLines(scriptLines));
+        put("Setup.ini", testsupport::crlf(scriptLines));
         store = std::make_unique<WinSetupSettings>();
         return store->settings();
     }
