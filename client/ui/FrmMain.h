@@ -10,6 +10,7 @@
 #include "client/ui/NeoCaption.h"
 
 #include "common/win32/Handles.h"
+#include "common/win32/OwnedWindowProcedure.h"
 
 #include <windows.h>
 
@@ -36,7 +37,8 @@ public:
 
 private:
     explicit FrmMain(HINSTANCE instance) : instance_(instance) {}
-    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK win32::ownedObjectProcedure<FrmMain>(HWND, UINT, WPARAM, LPARAM);
+    static FrmMain* adopt(HWND window, void* creationParameter);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
     void createControls();

@@ -8,7 +8,7 @@ void Window::registerClass(HINSTANCE instance, const wchar_t* className, HICON i
     if (::GetClassInfoExW(instance, className, &existing)) return;
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = procedure;
+    wc.lpfnWndProc = win32::ownedObjectProcedure<Window>;
     wc.hInstance = instance;
     wc.hIcon = icon;
     wc.hIconSm = icon;
@@ -38,29 +38,16 @@ LRESULT Window::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return ::DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
-LRESULT CALLBACK Window::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    Window* self = nullptr;
-    if (message == WM_NCCREATE) {
-        self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->hwnd_ = window;
-        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    } else {
-        self = reinterpret_cast<Window*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-    }
-    if (!self) return ::DefWindowProcW(window, message, wParam, lParam);
+Window* Window::adopt(HWND window, void* creationParameter) {
+    auto* self = static_cast<Window*>(creationParameter);
+    self->hwnd_ = window;
+    return self;
+}
 
-    LRESULT result = 0;
-    try {
-        result = self->handle(message, wParam, lParam);
-    } catch (...) {
-        result = ::DefWindowProcW(window, message, wParam, lParam);
-    }
-    if (message == WM_NCDESTROY) {
-        ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        if (self->destroyed_) *self->destroyed_ = true;
-        delete self;
-    }
-    return result;
+// The window deletes its object at WM_NCDESTROY; create() learns of it here
+// when that happens while the window is still being made.
+Window::~Window() {
+    if (destroyed_) *destroyed_ = true;
 }
 
 }  // namespace launcher

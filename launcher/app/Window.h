@@ -3,6 +3,8 @@
 // leaves the window procedure.
 #pragma once
 
+#include "common/win32/OwnedWindowProcedure.h"
+
 #include <windows.h>
 
 namespace launcher {
@@ -12,7 +14,7 @@ public:
     Window() = default;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
-    virtual ~Window() = default;
+    virtual ~Window();
 
     HWND hwnd() const { return hwnd_; }
 
@@ -29,7 +31,8 @@ protected:
     virtual LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK win32::ownedObjectProcedure<Window>(HWND, UINT, WPARAM, LPARAM);
+    static Window* adopt(HWND window, void* creationParameter);
     HWND hwnd_ = nullptr;
     bool* destroyed_ = nullptr;  // set while create() runs
 };
