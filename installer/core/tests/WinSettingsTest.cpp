@@ -4,6 +4,7 @@
 #include "installer/core/WinSetupSettings.h"
 #include "testsupport/CrlfText.h"
 #include "installer/files/FileException.h"
+#include "installer/core/tests/ScriptBesideProgram.h"
 #include "installer/files/tests/TempFolder.h"
 #include "installer/files/tests/MemoryFileStore.h"
 
@@ -189,34 +190,19 @@ TEST(WinSetupSystemTest, FilesAndTheProgramsFolder) {
     EXPECT_FALSE(system.readFile(temp / "missing.txt"));
 }
 
-// Setup.ini and a language file beside the running program, the archive in
-// a current folder of the test's own; all removed afterwards.
 class LoadOnWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        programFolder_ = WinSetupSystem().programFolder();
-        char current[MAX_PATH] = {};
-        ::GetCurrentDirectoryA(MAX_PATH, current);
-        previousFolder_ = current;
-        ASSERT_TRUE(::SetCurrentDirectoryA(work_.path().c_str()));
         put("Setup.ini", testsupport::crlf({"[SETUP_INFO]", "DefaultInstallationPath=%ProgramFiles%\\Acme\\Tool",
                                              "DefaultShortcutFolderName=Acme", "TextLogFileFormat=Yes", "[DIALOGS]",
                                              "WelcomeDialog=Yes"}));
         put("English.dat", testsupport::crlf({"[WELCOME_DIALOG]", "Dialog_Title=Welcome"}));
-        ASSERT_TRUE(testing::writeFile(work_ / "setup.zip", "PK"));
     }
-    void TearDown() override {
-        ::SetCurrentDirectoryA(previousFolder_.c_str());
-        for (const auto& name : placed_) ::DeleteFileA((programFolder_ + "\\" + name).c_str());
-    }
-    void put(const std::string& name, const std::string& text) {
-        ASSERT_TRUE(testing::writeFile(programFolder_ + "\\" + name, text));
-        placed_.push_back(name);
-    }
-    std::string programFolder_;
-    std::string previousFolder_;
-    std::vector<std::string> placed_;
-    TempFolder work_;
+    void put(const std::string& name, const std::string& text) { beside_.put(name, text); }
+
+    testing::ScriptBesideProgram beside_;
+    const std::string& programFolder_ = beside_.programFolder();
+    const TempFolder& work_ = beside_.work();
 };
 
 TEST_F(LoadOnWindowsTest, VariablesComeFromTheSystem) {

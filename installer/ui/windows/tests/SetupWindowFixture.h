@@ -6,6 +6,7 @@
 
 #include "common/win32/ComPtr.h"
 #include "installer/core/WinSetupSettings.h"
+#include "installer/core/tests/ScriptBesideProgram.h"
 #include "testsupport/CrlfText.h"
 #include "installer/files/tests/TempFolder.h"
 #include "installer/ui/framework/FailureSlot.h"
@@ -79,12 +80,6 @@ inline BitmapPixels readBitmap(HBITMAP bitmap) {
 class SetupWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        programFolder_ = WinSetupSystem().programFolder();
-        char current[MAX_PATH] = {};
-        ::GetCurrentDirectoryA(MAX_PATH, current);
-        previousFolder_ = current;
-        ASSERT_TRUE(::SetCurrentDirectoryA(work.path().c_str()));
-        ASSERT_TRUE(writeFile(work / "setup.zip", "PK"));
         put("English.dat", testsupport::crlf({"[STRINGS]", "1=Setup"}));
         ASSERT_TRUE(registerWindowClass(setupWindowClassName));
         pendingFailure().take();
@@ -94,14 +89,9 @@ protected:
         store.reset();
         drainMessages();
         EXPECT_FALSE(pendingFailure().take()) << "a window procedure caught a failure";
-        ::SetCurrentDirectoryA(previousFolder_.c_str());
-        for (const auto& name : placed_) ::DeleteFileA((programFolder_ + "\\" + name).c_str());
     }
 
-    void put(const std::string& name, const std::string& text) {
-        ASSERT_TRUE(writeFile(programFolder_ + "\\" + name, text));
-        placed_.push_back(name);
-    }
+    void put(const std::string& name, const std::string& text) { beside_.put(name, text); }
     SetupSettings& load(std::initializer_list<std::string_view> scriptLines) {
         put("Setup.ini", testsupport::crlf(scriptLines));
         store = std::make_unique<WinSetupSettings>();
@@ -129,15 +119,11 @@ protected:
     }
 
     win32::ComApartment com;
-    TempFolder work;
+    ScriptBesideProgram beside_;
+    const TempFolder& work = beside_.work();
     RecordingSteps steps;
     std::unique_ptr<WinSetupSettings> store;
     std::unique_ptr<SetupWindow> mainWindow;
-
-private:
-    std::string programFolder_;
-    std::string previousFolder_;
-    std::vector<std::string> placed_;
 };
 
 }  // namespace setup::testing
