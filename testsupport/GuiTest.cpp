@@ -19,6 +19,15 @@ std::string readFile(const std::wstring& path) {
     return data;
 }
 
+bool writeFile(const std::wstring& path, const std::string& bytes) {
+    win32::UniqueFileHandle file(
+        ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
+    DWORD written = 0;
+    return ::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+           written == bytes.size();
+}
+
 bool fileExists(const std::wstring& path) { return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {

@@ -18,6 +18,8 @@ namespace testsupport {
 // The whole file, read while others may still have it open; empty when it
 // cannot be opened.
 std::string readFile(const std::wstring& path);
+// The file made anew with exactly these bytes; false when it cannot be.
+bool writeFile(const std::wstring& path, const std::string& bytes);
 bool fileExists(const std::wstring& path);
 
 // Polls the condition, pumping this thread's messages in between, until it

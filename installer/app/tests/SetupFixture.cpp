@@ -18,15 +18,6 @@ std::string inCodePage(const std::string& utf8Text, UINT codePage) {
     return win32::fromWide(win32::toWide(utf8Text), codePage);
 }
 
-bool writeFile(const std::wstring& path, const std::string& bytes) {
-    win32::UniqueFileHandle file(
-        ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return false;
-    DWORD written = 0;
-    return ::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-           written == bytes.size();
-}
-
 namespace {
 
 std::wstring temporaryFolder() {

@@ -21,7 +21,7 @@ std::wstring wide(const std::string& utf8Text);
 // UTF-8 text in the given ANSI code page's bytes.
 std::string inCodePage(const std::string& utf8Text, UINT codePage);
 using testsupport::readFile;
-bool writeFile(const std::wstring& path, const std::string& bytes);
+using testsupport::writeFile;
 using testsupport::fileExists;
 
 using testsupport::crlf;

@@ -39,25 +39,6 @@ const char* const productName = "Norvane Driver Test";
 const char* const uninstallKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Norvane Driver Test";
 const char* const toolKey = "Software\\NorvaneDriverTest";
 
-std::string readWhole(const std::string& path) {
-    std::string bytes;
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return bytes;
-    char block[65536];
-    DWORD read = 0;
-    while (::ReadFile(file, block, sizeof block, &read, nullptr) && read > 0) bytes.append(block, read);
-    ::CloseHandle(file);
-    return bytes;
-}
-
-void writeWhole(const std::string& path, const std::string& bytes) {
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
-    DWORD written = 0;
-    ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    ::CloseHandle(file);
-}
-
 long long sizeOf(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return -1;
@@ -169,12 +150,12 @@ protected:
         ::CreateDirectoryA(install.c_str(), nullptr);
         ::CreateDirectoryA(payload.c_str(), nullptr);
         ASSERT_TRUE(::CopyFileW(SETUP_EXE, wide(install + "\\Setup.exe").c_str(), FALSE));
-        writeWhole(install + "\\English.dat",
+        EXPECT_TRUE(testing::writeFile(install + "\\English.dat",
                    crlf({"[FONT]", "CHARSET=0", "[PROCESS_DIALOG]", "Dialog_Title=Installing", "Cancel=Cancel",
                          "[EXIT_SETUP_DIALOG]", "Dialog_Title=Exit Setup", "Exit=Exit Setup", "Resume=Resume",
                          "[FILE_IN_USE_DIALOG]", "Dialog_Title=File in use", "Static1=This file is in use:",
                          "Static2=Close the program that uses it.", "Retry=Retry", "Cancel=Skip", "Abort=Abort", "[STRINGS]", "1=Setup", "10=Restart",
-                         "11=Restart now?", "[UNINSTALL_DIALOG]", "Title=Remove %ProductName%", "Text=Sure?"}));
+                         "11=Restart now?", "[UNINSTALL_DIALOG]", "Title=Remove %ProductName%", "Text=Sure?"})));
         deleteKey(HKEY_CURRENT_USER, (std::string(toolKey) + "\\Missing").c_str());
         deleteKey(HKEY_CURRENT_USER, toolKey);
         deleteKey(HKEY_LOCAL_MACHINE, uninstallKey);
@@ -190,7 +171,7 @@ protected:
         members.push_back(name);
     }
     void textMember(const std::string& name, const std::string& text) {
-        writeWhole(payload + "\\" + name, text);
+        EXPECT_TRUE(testing::writeFile(payload + "\\" + name, text));
         members.push_back(name);
     }
     void makeArchive() {
@@ -199,11 +180,11 @@ protected:
         testing::makeArchive(payload, "../Install/setup.zip", names);
     }
     void script(const std::string& sections, const std::string& setupInfo = "EnableUninstaller=Yes\r\n") {
-        writeWhole(install + "\\Setup.ini",
+        EXPECT_TRUE(testing::writeFile(install + "\\Setup.ini",
                    crlf({"[GENERAL_INFO]", std::string("ProductName=") + productName, "CompanyName=Norvane",
                          "ProductVersion=1.0", "[SETUP_INFO]", "SetupType=1",
                          "DefaultInstallationPath=" + appDir, "AddRemoveProgramsDescription=Driver Test 1.0"}) +
-                       setupInfo + sections);
+                       setupInfo + sections));
     }
     std::unique_ptr<ChildProcess> startSetup() {
         auto setup = std::make_unique<ChildProcess>(wide(install + "\\Setup.exe"), L"",
@@ -307,10 +288,10 @@ TEST_F(InstallationTest, AQuietInstallationInstallsEverythingShowsItsProgressAnd
     EXPECT_FALSE(modules.count("riched20.dll"));
 
     EXPECT_EQ(sizeOf(appFile("data\\big.bin")), 80000000);
-    EXPECT_EQ(readWhole(appFile("data\\big.bin")), readWhole(payload + "\\big.bin"));
-    for (const auto& name : small) EXPECT_EQ(readWhole(appFile(name)), "file " + name + "\r\n") << name;
+    EXPECT_EQ(testing::readFile(appFile("data\\big.bin")), testing::readFile(payload + "\\big.bin"));
+    for (const auto& name : small) EXPECT_EQ(testing::readFile(appFile(name)), "file " + name + "\r\n") << name;
 
-    EXPECT_EQ(readWhole(appFile("error.log")),
+    EXPECT_EQ(testing::readFile(appFile("error.log")),
               crlf({"Invalid major key:HKXX",
                     "Cannot create value:key='Software\\NorvaneDriverTest\\Missing' value name='Name' "
                     "value type='s' value='x"}));
@@ -326,7 +307,7 @@ TEST_F(InstallationTest, AQuietInstallationInstallsEverythingShowsItsProgressAnd
               ",DisplayName", "HKCU,Software\\NorvaneDriverTest,Path", "[INIKEYS]", appFile("tool.ini") + ",Main,Dir",
               "[REGENTRY]", std::string("HKLM,") + uninstallKey, "HKCU,Software\\NorvaneDriverTest", "[REGDLLS]",
               "[RUNAPPS]"});
-    const std::string stored = readWhole(appFile("setup.log"));
+    const std::string stored = testing::readFile(appFile("setup.log"));
     ASSERT_FALSE(stored.empty());
     EXPECT_EQ(static_cast<unsigned char>(stored[0]), 0xA4);
     EXPECT_EQ(decoded(stored), expected);
@@ -386,14 +367,14 @@ TEST_F(InstallationTest, LeavingDuringALargeFileEndsAfterThatRecordWithEverythin
     for (std::size_t i = installed; i < records.size(); ++i)
         EXPECT_EQ(sizeOf(appFile(records[i])), -1) << records[i] << " after the stop";
     EXPECT_LT(installed, records.size());
-    for (std::size_t i = 2; i < installed; ++i) EXPECT_EQ(readWhole(appFile(records[i])), records[i]);
+    for (std::size_t i = 2; i < installed; ++i) EXPECT_EQ(testing::readFile(appFile(records[i])), records[i]);
 
     // setup.log lists exactly what was installed, and the uninstall entry,
     // which is there so that it can all be removed.
     std::string appFiles;
     for (std::size_t i = installed; i-- > 0;) appFiles += appFile(records[i]) + "\r\n";
     appFiles += appFile("setup.log") + "\r\n";
-    const std::string log = decoded(readWhole(appFile("setup.log")));
+    const std::string log = decoded(testing::readFile(appFile("setup.log")));
     EXPECT_NE(log.find("[APPFILES]\r\n" + appFiles + "[APPFOLDERS]"), std::string::npos) << log;
     EXPECT_NE(log.find("[REGENTRY]\r\nHKLM," + std::string(uninstallKey) + "\r\n[REGDLLS]"), std::string::npos)
         << log;
@@ -423,7 +404,7 @@ TEST_F(InstallationTest, CancelThenResumeGoesOnWithTheInstallation) {
     click(confirm, resumeButtonId);
     EXPECT_EQ(setup->waitForExit(std::chrono::seconds(60)), 0u);
 
-    for (const auto& name : names) EXPECT_EQ(readWhole(appFile(name)), name);
+    for (const auto& name : names) EXPECT_EQ(testing::readFile(appFile(name)), name);
     HKEY key = nullptr;
     EXPECT_EQ(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, uninstallKey, 0, KEY_READ, &key), ERROR_SUCCESS);
     if (key) ::RegCloseKey(key);
@@ -433,7 +414,7 @@ TEST_F(InstallationTest, AbortInTheInUseDialogStopsAfterThatRecordAndKeepsWhatWa
     for (const char* name : {"a.txt", "held.dll", "c.txt"}) textMember(name, name);
     makeArchive();
     ::CreateDirectoryA(appDir.c_str(), nullptr);
-    writeWhole(appFile("held.dll"), "old");
+    EXPECT_TRUE(testing::writeFile(appFile("held.dll"), "old"));
     testing::FileHolder holder(appFile("held.dll"), 0);
     ASSERT_TRUE(holder.holding());
     script("[APPLICATION_FILES]\r\n1,a.txt,%AppDir%\\a.txt,0,0,0\r\n1,held.dll,%AppDir%\\held.dll,32,0,0\r\n"
@@ -463,8 +444,8 @@ TEST_F(InstallationTest, AbortInTheInUseDialogStopsAfterThatRecordAndKeepsWhatWa
     EXPECT_EQ(setup->waitForExit(), 0u);
     holder.release();
 
-    EXPECT_EQ(readWhole(appFile("a.txt")), "a.txt");
-    EXPECT_EQ(readWhole(appFile("held.dll")), "old");  // nothing scheduled, nothing replaced
+    EXPECT_EQ(testing::readFile(appFile("a.txt")), "a.txt");
+    EXPECT_EQ(testing::readFile(appFile("held.dll")), "old");  // nothing scheduled, nothing replaced
     EXPECT_EQ(sizeOf(appFile("c.txt")), -1);
     EXPECT_EQ(sizeOf(appFile("shared")), -1);
     HKEY key = nullptr;
@@ -472,7 +453,7 @@ TEST_F(InstallationTest, AbortInTheInUseDialogStopsAfterThatRecordAndKeepsWhatWa
     // What was installed can be removed from Add/Remove Programs.
     EXPECT_EQ(uninstallString(), "\"" + appFile("uninstall.exe") + "\"");
     // The aborted record still counts as installed.
-    const std::string log = decoded(readWhole(appFile("setup.log")));
+    const std::string log = decoded(testing::readFile(appFile("setup.log")));
     EXPECT_NE(log.find("[APPFILES]\r\n" + appFile("held.dll") + "\r\n" + appFile("a.txt") + "\r\n"),
               std::string::npos)
         << log;
@@ -486,7 +467,7 @@ TEST_F(InstallationTest, AFailureReportedWhileExitSetupIsOpenIsShownBeforeTheRes
     makeArchive();
     ::CreateDirectoryA(appDir.c_str(), nullptr);
     ::CreateDirectoryA(appFile("error.log").c_str(), nullptr);
-    writeWhole(appFile("held.dll"), "old");
+    EXPECT_TRUE(testing::writeFile(appFile("held.dll"), "old"));
     testing::FileHolder holder(appFile("held.dll"), testing::shareLikeARunningImage);
     ASSERT_TRUE(holder.holding());
     script("[APPLICATION_FILES]\r\n1,a.txt,%AppDir%\\a.txt,0,0,0\r\n1,held.dll,%AppDir%\\held.dll,32,0,0\r\n"
@@ -521,7 +502,7 @@ TEST_F(InstallationTest, AFailureReportedWhileExitSetupIsOpenIsShownBeforeTheRes
     click(box, IDOK);
     EXPECT_EQ(setup->waitForExit(), static_cast<DWORD>(-1));
     holder.release();
-    EXPECT_EQ(readWhole(appFile("held.dll")), "held.dll");
+    EXPECT_EQ(testing::readFile(appFile("held.dll")), "held.dll");
 }
 
 TEST_F(InstallationTest, ImitationInstallsNothingRunsTheAfterInstallCommandAndAsksForTheForcedRestart) {
@@ -540,7 +521,8 @@ TEST_F(InstallationTest, ImitationInstallsNothingRunsTheAfterInstallCommandAndAs
     click(box, IDNO);
     EXPECT_EQ(setup->waitForExit(), 0u);
     EXPECT_EQ(sizeOf(appDir), -1);
-    EXPECT_FALSE(readWhole(mark).empty());
+    ASSERT_TRUE(testing::exists(mark));
+    EXPECT_FALSE(testing::readFile(mark).empty());
     HKEY key = nullptr;
     EXPECT_NE(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, uninstallKey, 0, KEY_READ, &key), ERROR_SUCCESS);
 }
@@ -552,8 +534,8 @@ TEST_F(InstallationTest, WithoutTheUninstallerThereIsNoEntryAndNoLogButErrorLogI
            "EnableUninstaller=No\r\n");
     auto setup = startSetup();
     EXPECT_EQ(setup->waitForExit(std::chrono::seconds(60)), 0u);
-    EXPECT_EQ(readWhole(appFile("a.txt")), "a");
-    EXPECT_EQ(readWhole(appFile("error.log")), "Invalid major key:HKXX\r\n");
+    EXPECT_EQ(testing::readFile(appFile("a.txt")), "a");
+    EXPECT_EQ(testing::readFile(appFile("error.log")), "Invalid major key:HKXX\r\n");
     EXPECT_EQ(sizeOf(appFile("setup.log")), -1);
     HKEY key = nullptr;
     EXPECT_NE(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, uninstallKey, 0, KEY_READ, &key), ERROR_SUCCESS);
@@ -572,11 +554,11 @@ protected:
         company = std::string(programFiles) + "\\Acme, Ltd";
         toolDir = company + "\\Tool";
         cleanUp();
-        writeWhole(install + "\\English.dat",
+        EXPECT_TRUE(testing::writeFile(install + "\\English.dat",
                    crlf({"[FONT]", "CHARSET=0", "[REINSTALL_DIALOG]", "Dialog_Title=Installed before",
                          "[WELCOME_DIALOG]", "Dialog_Title=Welcome", "[EXIT_SETUP_DIALOG]",
                          "Dialog_Title=Exit Setup", "Exit=Exit Setup", "Resume=Resume", "[STRINGS]", "1=Setup",
-                         "[UNINSTALL_DIALOG]", "Title=Remove %ProductName%", "Text=Sure?", "", "Bye"}));
+                         "[UNINSTALL_DIALOG]", "Title=Remove %ProductName%", "Text=Sure?", "", "Bye"})));
         textMember("tool.txt", "tool");
         makeArchive();
     }
@@ -593,14 +575,14 @@ protected:
     }
     void commaScript(const char* setupType) {
         const std::string marker = markerKey;
-        writeWhole(install + "\\Setup.ini",
+        EXPECT_TRUE(testing::writeFile(install + "\\Setup.ini",
                    crlf({"[GENERAL_INFO]", std::string("ProductName=") + commaProduct, "[SETUP_INFO]", setupType,
                          "DefaultInstallationPath=%ProgramFiles%\\Acme, Ltd\\Tool",
                          "AddRemoveProgramsDescription=%ProductName%, 1.0", "EnableUninstaller=Yes",
                          "TestReinstall=Yes", "TestReinstallRegKey=" + marker, "[SYSTEM_REQUIREMENTS]",
                          "AnyWindows=Yes", "[DIALOGS]", "WelcomeDialog=Yes", "[APPLICATION_FILES]",
                          "1,tool.txt,%AppDir%\\tool.txt,0,0,0", "[REGISTRY_ENTRIES]", "key,HKLM," + marker,
-                         "value,HKLM," + marker + ",DeployaAppDir,S,1", "value,HKLM," + marker + ",AppDir,S,%AppDir%"}));
+                         "value,HKLM," + marker + ",DeployaAppDir,S,1", "value,HKLM," + marker + ",AppDir,S,%AppDir%"})));
     }
     std::string entryValue(const char* name) const {
         char value[MAX_PATH] = "";
@@ -633,12 +615,12 @@ TEST_F(CommaFolderTest, InstallsThereRegistersTheQuotedUninstallerAndKeepsItOver
     commaScript("SetupType=1");
     auto first = startSetup();
     EXPECT_EQ(first->waitForExit(std::chrono::seconds(60)), 0u);
-    EXPECT_EQ(readWhole(toolDir + "\\tool.txt"), "tool");
+    EXPECT_EQ(testing::readFile(toolDir + "\\tool.txt"), "tool");
     EXPECT_EQ(sizeOf(company + "\\Acme"), -1) << "the folder was cut at its comma";
     EXPECT_EQ(entryValue("UninstallString"), "\"" + toolDir + "\\uninstall.exe\"");
     EXPECT_EQ(entryValue("DisplayName"), "Norvane Comma, Test, 1.0");
     const std::string logPath = toolDir + "\\setup.log";
-    const std::string stored = readWhole(logPath);
+    const std::string stored = testing::readFile(logPath);
     // A blank line of the language file is no line of its section.
     std::string expectedCommon = "[COMMON]\r\nApplication_Name=Norvane Comma, Test\r\nTitle=Remove %ProductName%\r\n"
                                  "Text=Sure?\r\nBye\r\n";
@@ -664,9 +646,9 @@ TEST_F(CommaFolderTest, InstallsThereRegistersTheQuotedUninstallerAndKeepsItOver
     click(confirm, exitSetupButtonId);
     EXPECT_EQ(second->waitForExit(std::chrono::seconds(60)), 0u);
 
-    EXPECT_EQ(readWhole(toolDir + "\\tool.txt"), "tool");
+    EXPECT_EQ(testing::readFile(toolDir + "\\tool.txt"), "tool");
     EXPECT_EQ(entryValue("UninstallString"), "\"" + toolDir + "\\uninstall.exe\"");
-    EXPECT_EQ(readWhole(logPath), stored);
+    EXPECT_EQ(testing::readFile(logPath), stored);
     const FILETIME after = lastWrite(logPath);
     EXPECT_EQ(::CompareFileTime(&written, &after), 0) << "setup.log was written again";
 }
@@ -684,7 +666,9 @@ TEST_P(FailedInstallationTest, EndsWithOneMessageBoxAndExitCodeMinusOne) {
     const FailureCase& c = GetParam();
     textMember("a.txt", "a");
     makeArchive();
-    if (c.damagedArchive) writeWhole(install + "\\setup.zip", "this is not a zip archive");
+    if (c.damagedArchive) {
+        EXPECT_TRUE(testing::writeFile(install + "\\setup.zip", "this is not a zip archive"));
+    }
     if (c.errorLogIsAFolder) {
         ::CreateDirectoryA(appDir.c_str(), nullptr);
         ::CreateDirectoryA(appFile("error.log").c_str(), nullptr);
@@ -715,8 +699,8 @@ TEST_P(FailedInstallationTest, EndsWithOneMessageBoxAndExitCodeMinusOne) {
 
     if (c.errorLogIsAFolder) {
         // What was installed before the failure stays recorded.
-        EXPECT_EQ(readWhole(appFile("a.txt")), "a");
-        const std::string log = decoded(readWhole(appFile("setup.log")));
+        EXPECT_EQ(testing::readFile(appFile("a.txt")), "a");
+        const std::string log = decoded(testing::readFile(appFile("setup.log")));
         EXPECT_NE(log.find("[APPFILES]\r\n" + appFile("a.txt") + "\r\n" + appFile("setup.log") + "\r\n"),
                   std::string::npos)
             << log;
