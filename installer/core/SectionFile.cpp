@@ -21,6 +21,16 @@ bool equalsIgnoringCase(std::string_view text, std::string_view word) {
            });
 }
 
+// The first "[name]" anywhere in the text, compared exactly.
+std::size_t findHeader(std::string_view text, std::string_view name) {
+    std::string header;
+    header.reserve(name.size() + 2);
+    header += '[';
+    header.append(name);
+    header += ']';
+    return text.find(header);
+}
+
 }  // namespace
 
 std::string replaceMarkers(std::string_view text) {
@@ -70,12 +80,7 @@ SectionFile SectionFile::open(std::string_view folder, std::string_view name, co
 const SectionFile::Section& SectionFile::section(std::string_view name) const {
     if (const auto it = sections_.find(name); it != sections_.end()) return it->second;
     Section found;
-    std::string header;
-    header.reserve(name.size() + 2);
-    header += '[';
-    header.append(name);
-    header += ']';
-    const std::size_t at = text_.find(header);
+    const std::size_t at = findHeader(text_, name);
     const std::size_t end = at == std::string::npos ? std::string::npos : text_.find(lineEnd, at);
     if (end != std::string::npos) {
         const auto first = std::lower_bound(lines_.begin(), lines_.end(), end + lineEnd.size(),
@@ -87,8 +92,7 @@ const SectionFile::Section& SectionFile::section(std::string_view name) const {
     return sections_.emplace(std::string(name), found).first->second;
 }
 
-std::string SectionFile::readText(std::string_view sectionName, std::string_view key,
-                                  std::string_view defaultText) const {
+std::optional<std::size_t> SectionFile::keyIndex(std::string_view sectionName, std::string_view key) const {
     const Section& s = section(sectionName);
     for (std::size_t i = s.first; i < s.first + s.count; ++i) {
         const std::string_view raw = lineText(i);
@@ -96,9 +100,17 @@ std::string SectionFile::readText(std::string_view sectionName, std::string_view
         // before and after their replacement.
         const std::size_t equals = raw.find('=');
         if (equals == std::string_view::npos) continue;
-        if (replaceMarkers(raw.substr(0, equals)) == key) return replaceMarkers(raw.substr(equals + 1));
+        if (replaceMarkers(raw.substr(0, equals)) == key) return i - s.first;
     }
-    return std::string(defaultText);
+    return std::nullopt;
+}
+
+std::string SectionFile::readText(std::string_view sectionName, std::string_view key,
+                                  std::string_view defaultText) const {
+    const auto index = keyIndex(sectionName, key);
+    if (!index) return std::string(defaultText);
+    const std::string_view raw = lineText(section(sectionName).first + *index);
+    return replaceMarkers(raw.substr(raw.find('=') + 1));
 }
 
 bool SectionFile::readBool(std::string_view sectionName, std::string_view key, bool defaultValue) const {
@@ -115,6 +127,28 @@ std::optional<std::string> SectionFile::line(std::string_view sectionName, std::
     if (index >= s.count) return std::nullopt;
     const std::string_view raw = lineText(s.first + index);
     return replaceMarkerTexts ? replaceMarkers(raw) : std::string(raw);
+}
+
+std::optional<std::size_t> SectionFile::lineNumber(std::string_view sectionName, std::size_t index) const {
+    const Section& s = section(sectionName);
+    if (index >= s.count) return std::nullopt;
+    return lineNumberAt(lines_[s.first + index].start);
+}
+
+std::optional<std::size_t> SectionFile::headerLineNumber(std::string_view sectionName) const {
+    const std::size_t at = findHeader(text_, sectionName);
+    if (at == std::string::npos) return std::nullopt;
+    return lineNumberAt(at);
+}
+
+std::size_t SectionFile::lineNumberAt(std::size_t position) const {
+    if (!lineFeedsFound_) {
+        for (std::size_t at = text_.find('\n'); at != std::string::npos; at = text_.find('\n', at + 1))
+            lineFeeds_.push_back(at);
+        lineFeedsFound_ = true;
+    }
+    return 1 + static_cast<std::size_t>(std::lower_bound(lineFeeds_.begin(), lineFeeds_.end(), position) -
+                                        lineFeeds_.begin());
 }
 
 }  // namespace setup

@@ -47,6 +47,19 @@ public:
     // asked; nothing when the section is missing or shorter.
     std::optional<std::string> line(std::string_view section, std::size_t index, bool replaceMarkerTexts) const;
 
+    // Where things are, for reports: line numbers count from 1 and advance at
+    // every LF, as an editor shows them (a lone LF ends no line the reader
+    // sees, but it does end one on the author's screen).
+    // The index (from 0) of the line readText takes the value from.
+    std::optional<std::size_t> keyIndex(std::string_view section, std::string_view key) const;
+    // The line number of the section's index-th line; none when it has no such line.
+    std::optional<std::size_t> lineNumber(std::string_view section, std::size_t index) const;
+    // The line number of the place the section is found (its first "[name]");
+    // none when the section is missing.
+    std::optional<std::size_t> headerLineNumber(std::string_view section) const;
+    // The line number of a byte position of the text.
+    std::size_t lineNumberAt(std::size_t position) const;
+
     const std::string& text() const noexcept { return text_; }
 
 private:
@@ -65,6 +78,8 @@ private:
     }
 
     std::string text_;
+    mutable std::vector<std::size_t> lineFeeds_;  // positions of every LF, made on first use
+    mutable bool lineFeedsFound_ = false;
     std::vector<Span> lines_;  // every readable (non-blank, CR LF ended) line after a CR LF, in order
     mutable std::map<std::string, Section, std::less<>> sections_;
 };

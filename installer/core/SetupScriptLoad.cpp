@@ -2,6 +2,7 @@
 #include "installer/core/SetupSettings.h"
 
 #include "installer/core/PageTexts.h"
+#include "installer/core/ScriptKeys.h"
 #include "installer/files/FileException.h"
 
 namespace setup {
@@ -12,52 +13,6 @@ constexpr const char* archiveName = "setup.zip";
 constexpr const char* defaultProgramFiles = "C:\\Program Files";
 constexpr const char* defaultCommonFiles = "C:\\Program Files\\Common Files";
 constexpr const char* programGroupReference = "\\%OutputProgramGroup%";
-
-struct KeyName {
-    const char* key;
-    const char* storedAs;
-};
-
-constexpr KeyName generalInfoKeys[] = {
-    {"ProductName", "ProductName"},       {"CompanyName", "CompanyName"},
-    {"ProductVersion", "ProductVersion"}, {"ProductDescription", "ProductDescription"},
-    {"ProductURL", "ProductURL"},         {"CopyrightNotice", "Copyright"},
-};
-
-constexpr KeyName systemRequirementKeys[] = {
-    {"AnyWindows", "SysReqAnyWindows"},   {"Windows95", "SysReqWindows95"},
-    {"Windows98", "SysReqWindows98"},     {"WindowsME", "SysReqWindowsME"},
-    {"WindowsNT4", "SysReqWindowsNT4"},   {"Windows2000", "SysReqWindows2000"},
-    {"WindowsXP", "SysReqWindowsXP"},     {"AbortInstallation", "SysReqAbortInstallation"},
-};
-
-constexpr KeyName dialogFlagKeys[] = {
-    {"SplashWindow", "DlgSplashWindow"},
-    {"SetupWindow", "DlgSetupWindow"},
-    {"CustomDialogImage", "DlgCustomDialogImage"},
-    {"LanguageDialog", "DlgLanguageDialog"},
-    {"WelcomeDialog", "DlgWelcomeDialog"},
-    {"LicenseDialog", "DlgLicenseDialog"},
-    {"ReadmeDialog", "DlgReadmeDialog"},
-    {"UserInfoDialog", "DlgUserInfoDialog"},
-    {"TargetDirectoryDialog", "DlgTargetDirectoryDialog"},
-    {"ProgramGroupDialog", "DlgProgramGroupDialog"},
-    {"ProgramIconOptionsDialog", "DlgProgramIconOptionsDialog"},
-    {"StartDialog", "DlgStartDialog"},
-    {"FinishDialog", "DlgFinishDialog"},
-};
-
-constexpr KeyName splashKeys[] = {
-    {"Bitmap_Pathname", "SplWBitmap_Pathname"},
-    {"Bitmap_Duration", "SplWBitmap_Duration"},
-};
-
-constexpr const char* setupWindowKeys[] = {
-    "WindowTitle", "GradientFill",     "ColorFrom",           "ColorTo",      "Heading",
-    "HeadingFont", "HeadingColor",     "HeadingAlignment",    "Heading3D",    "Subheading",
-    "SubheadingFont", "SubheadingColor", "SubheadingAlignment", "Subheading3D", "Footer",
-    "FooterFont",  "FooterColor",      "FooterAlignment",     "Footer3D",
-};
 
 // Script keys of the pages, read when the page is shown; stored when not empty.
 struct PageScriptKey {
@@ -119,7 +74,8 @@ void SetupSettings::load() {
     script_ = std::make_unique<SectionFile>(SectionFile::open(system_.programFolder(), scriptName, read));
     const SectionFile& script = *script_;
 
-    for (const auto& k : generalInfoKeys) storeAlways(script, "GENERAL_INFO", k.key, k.storedAs);
+    const ScriptSection& generalInfo = generalInfoSection();
+    for (const auto& k : generalInfo.keys) storeAlways(script, generalInfo.name, k.key, k.storedAs);
 
     storeAlways(script, "SETUP_INFO", "EnableUninstaller", "EnableUninstaller");
     storeAlways(script, "SETUP_INFO", "AddRemoveProgramsDescription", "AddRemoveProgramsDescription");
@@ -151,7 +107,8 @@ void SetupSettings::load() {
     openLanguageFile(language.empty() ? std::string("English.dat") : language + ".dat");
 
     storeIfNotEmpty(script, "SETUP_INFO", "RequiredDiskSpace", "RequiredDiskSpace");
-    for (const auto& k : systemRequirementKeys) storeIfNotEmpty(script, "SYSTEM_REQUIREMENTS", k.key, k.storedAs);
+    const ScriptSection& requirements = systemRequirementsSection();
+    for (const auto& k : requirements.keys) storeIfNotEmpty(script, requirements.name, k.key, k.storedAs);
 
     if (script.readBool("RUNAPPS", "RunBeforeInstall", false))
         beforeInstall_ = RunAppRecord::parse(expanded(script.readText("RUNAPPS", "BeforeInstall", {})));
@@ -164,17 +121,16 @@ void SetupSettings::load() {
         if (!command.empty()) beforeUninstall_ = std::move(command);
     }
 
-    for (const auto& k : dialogFlagKeys) storeIfNotEmpty(script, "DIALOGS", k.key, k.storedAs);
+    for (const auto& k : dialogFlagKeys()) storeIfNotEmpty(script, "DIALOGS", k.key, k.storedAs);
 
     readAlwaysLanguageTexts();
 
     if (getBool("DlgSplashWindow"))
-        for (const auto& k : splashKeys) storeIfNotEmpty(script, "SPLASH_WINDOW", k.key, k.storedAs);
+        for (const auto& k : splashWindowSection().keys) storeIfNotEmpty(script, "SPLASH_WINDOW", k.key, k.storedAs);
     if (getBool("DlgCustomDialogImage"))
         storeIfNotEmpty(script, "DIALOGS", "CustomDialogBitmap_Pathname", "CustomDlgBitmap_Pathname");
     if (getBool("DlgSetupWindow"))
-        for (const char* key : setupWindowKeys)
-            storeIfNotEmpty(script, "SETUP_WINDOW", key, std::string("SW") + key);
+        for (const auto& k : setupWindowSection().keys) storeIfNotEmpty(script, "SETUP_WINDOW", k.key, k.storedAs);
 
     loadPages();
 

@@ -121,6 +121,24 @@ TEST(SectionFileTest, LinesKeepLoneCrAndLfCharacters) {
     EXPECT_EQ(allLines(file, "S"), (Lines{"a\rb\nc\r", "last"}));
 }
 
+TEST(SectionFileTest, LinesAreFoundByTheNumberAnEditorShows) {
+    // Line 4 ends with a lone LF: the reader sees lines 4 and 5 as one.
+    const SectionFile file("; note\r\n[A]\r\n\r\nk=1\nx=2\r\nk=3\r\n[B]\r\nb=4\r\n");
+    EXPECT_EQ(file.headerLineNumber("A"), 2u);
+    EXPECT_EQ(file.headerLineNumber("B"), 7u);
+    EXPECT_FALSE(file.headerLineNumber("C"));
+    EXPECT_EQ(file.keyIndex("A", "k"), 0u);  // the first match, as readText takes it
+    EXPECT_EQ(file.readText("A", "k", ""), "1\nx=2");
+    EXPECT_EQ(file.lineNumber("A", 0), 4u);
+    EXPECT_EQ(file.lineNumber("A", 1), 6u);
+    EXPECT_FALSE(file.lineNumber("A", 2));
+    EXPECT_EQ(file.keyIndex("B", "b"), 0u);
+    EXPECT_FALSE(file.keyIndex("B", "k"));
+    EXPECT_EQ(file.lineNumber("B", 0), 8u);
+    EXPECT_EQ(file.lineNumberAt(0), 1u);
+    EXPECT_EQ(file.lineNumberAt(file.text().size()), 9u);
+}
+
 TEST(SectionFileTest, OpeningJoinsTheFolderAndReportsTheBareName) {
     std::vector<std::string> asked;
     const auto reader = [&](const std::string& path) -> std::optional<std::string> {
