@@ -44,6 +44,26 @@ bool ZipArchive::locate(const std::string& name) {
     return located_;
 }
 
+std::optional<std::vector<ListedMember>> ZipArchive::members() {
+    if (!archive_) return std::nullopt;
+    located_ = false;
+    std::vector<ListedMember> listed;
+    std::string name;
+    int walk = unzGoToFirstFile(handleOf(archive_));
+    for (; walk == UNZ_OK; walk = unzGoToNextFile(handleOf(archive_))) {
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(handleOf(archive_), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+            return std::nullopt;
+        name.resize(info.size_filename);
+        if (unzGetCurrentFileInfo64(handleOf(archive_), &info, name.data(), static_cast<uLong>(name.size()), nullptr,
+                                    0, nullptr, 0) != UNZ_OK)
+            return std::nullopt;
+        listed.push_back({name, info.uncompressed_size});
+    }
+    if (walk != UNZ_END_OF_LIST_OF_FILE) return std::nullopt;
+    return listed;
+}
+
 std::optional<ArchiveMember> ZipArchive::currentMember() {
     if (!located_) return std::nullopt;
     unz_file_info64 info{};

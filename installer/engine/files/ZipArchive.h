@@ -8,8 +8,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace setup {
+
+// A member as the archive's directory lists it.
+struct ListedMember {
+    std::string name;    // as stored, with "/" between folders
+    std::uint64_t size;  // uncompressed
+};
 
 class ZipArchive {
 public:
@@ -24,6 +31,9 @@ public:
 
     bool isOpen() const noexcept { return archive_ != nullptr; }
 
+    // Every member in the order of the archive's directory; reading the
+    // directory moves the current member. None when the directory cannot be read.
+    std::optional<std::vector<ListedMember>> members();
     // Makes the member of this full stored name, compared without regard to
     // letter case, the current one; false when there is none.
     bool locate(const std::string& name);

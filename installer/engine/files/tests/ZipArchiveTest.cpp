@@ -109,6 +109,22 @@ TEST_F(ZipArchiveTest, LocatesMembersInAnyLetterCase) {
     EXPECT_FALSE(archive.locate("Data/Readme.TXT.bak"));
 }
 
+TEST_F(ZipArchiveTest, ListsEveryMemberWithItsSize) {
+    writeMember("Data/Readme.TXT", "hello");
+    writeMember("tool.exe", textOf(40000));
+    ZipArchive archive(makeArchive("", "tool.exe Data/Readme.TXT"));
+    const auto members = archive.members();
+    ASSERT_TRUE(members);
+    ASSERT_EQ(members->size(), 2u);
+    EXPECT_EQ((*members)[0].name, "tool.exe");
+    EXPECT_EQ((*members)[0].size, 40000u);
+    EXPECT_EQ((*members)[1].name, "Data/Readme.TXT");
+    EXPECT_EQ((*members)[1].size, 5u);
+    EXPECT_FALSE(archive.currentMember());  // the listing leaves no member current
+    EXPECT_TRUE(archive.locate("data/readme.txt"));
+    EXPECT_FALSE(ZipArchive((folder / "none.zip").string()).members());
+}
+
 TEST_F(ZipArchiveTest, StreamsAMemberInBlocksOfTheBuffer) {
     const std::string text = textOf(2 * ZipArchive::blockSize + 7232);
     writeMember("big.txt", text);
