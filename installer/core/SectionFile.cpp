@@ -1,5 +1,6 @@
 #include "installer/core/SectionFile.h"
 
+#include "installer/core/YesNoRules.h"
 #include "installer/files/FileException.h"
 #include "installer/files/PathText.h"
 
@@ -14,12 +15,6 @@ constexpr std::string_view breakMarker = "<br>";
 constexpr std::string_view tabMarker = "<tab>";
 
 bool isBlankChar(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-bool equalsIgnoringCase(std::string_view text, std::string_view word) {
-    return text.size() == word.size() && std::equal(text.begin(), text.end(), word.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
-}
 
 // The first "[name]" anywhere in the text, compared exactly.
 std::size_t findHeader(std::string_view text, std::string_view name) {
@@ -116,7 +111,7 @@ std::string SectionFile::readText(std::string_view sectionName, std::string_view
 bool SectionFile::readBool(std::string_view sectionName, std::string_view key, bool defaultValue) const {
     const std::string value = readText(sectionName, key, {});
     if (value.empty()) return defaultValue;
-    return equalsIgnoringCase(value, "yes") || equalsIgnoringCase(value, "true") || value.front() == '1';
+    return scriptReadsYes(value);
 }
 
 std::size_t SectionFile::lineCount(std::string_view sectionName) const { return section(sectionName).count; }

@@ -3,6 +3,7 @@
 #include "installer/core/Expansion.h"
 #include "installer/core/LanguageList.h"
 #include "installer/core/TextNumbers.h"
+#include "installer/core/YesNoRules.h"
 
 namespace setup {
 
@@ -60,8 +61,7 @@ std::string SetupSettings::get(std::string_view name, bool expandValue) {
 }
 
 bool SetupSettings::getBool(std::string_view name) {
-    const std::string value = get(name);
-    return !value.empty() && (value.front() == 'Y' || value.front() == 'y' || value.front() == '1');
+    return settingReadsYes(get(name));
 }
 
 std::uint32_t SetupSettings::getNumber(std::string_view name, int base) { return readUnsigned(get(name), base); }
