@@ -1,0 +1,85 @@
+#include "installer/check/CheckContext.h"
+
+#include "installer/check/TypicalFolders.h"
+#include "installer/core/Expansion.h"
+#include "installer/core/PageTexts.h"
+#include "installer/core/ScriptKeys.h"
+#include "installer/core/TextNumbers.h"
+#include "installer/core/YesNoRules.h"
+
+namespace setup::check {
+namespace {
+
+void storeTextNames(std::unordered_map<std::string, std::string>& values, const TextSection& section) {
+    for (const TextKey& k : section.keys) values.try_emplace(k.storedAs);
+}
+
+}  // namespace
+
+CheckContext::CheckContext(const CheckInput& input, Findings& findings)
+    : input_(input), findings_(findings), script_(input.scriptText) {
+    for (const auto& [name, v] : typicalFolders()) values_[name] = v;
+    storeScriptValues();
+    for (const auto& [name, v] : input.variables) values_[name] = v;
+
+    quiet_ = readUnsigned(expand(script_.readText("SETUP_INFO", "SetupType", {})), 10) == 1;
+    uninstaller_ = settingIsYes("SETUP_INFO", "EnableUninstaller");
+}
+
+void CheckContext::storeScriptValues() {
+    // Every name the loading may store, so that a reference to one counts
+    // as known; the language texts' values are not the script's concern.
+    for (const ScriptSection& section : scriptSettingsSections())
+        for (const ScriptKey& k : section.keys)
+            if (*k.storedAs) values_[k.storedAs] = script_.readText(section.name, k.key, {});
+    if (values_["TextLogFileFormat"].empty() && !script_.keyIndex("SETUP_INFO", "TextLogFileFormat"))
+        values_["TextLogFileFormat"] = "No";
+
+    for (int slot = languagePage; slot <= processPage; ++slot)
+        for (const TextSection& section : pageTextSections(slot)) storeTextNames(values_, section);
+    for (const TextSection* section : {&characterSetTexts(), &reinstallTexts(), &fileInUseTexts(), &exitSetupTexts()})
+        storeTextNames(values_, *section);
+    const FinishTexts& finish = finishTexts();
+    storeTextNames(values_, finish.texts);
+    storeTextNames(values_, finish.buttons);
+    values_.try_emplace(finish.viewReadme.storedAs);
+    values_.try_emplace(finish.runApplication.storedAs);
+
+    // Expanded once at load, as the installer does.
+    appDir_ = expand(values_["DefaultInstallationPath"]);
+    values_["DefaultInstallationPath"] = appDir_;
+    values_["AppDir"] = appDir_;
+    const std::size_t lastBackslash = appDir_.rfind('\\');
+    values_["DefaultDirectoryName"] = lastBackslash == std::string::npos ? std::string() : appDir_.substr(lastBackslash + 1);
+    const std::string group = expand(values_["DefaultShortcutFolderName"]);
+    values_["DefaultShortcutFolderName"] = group;
+    values_["OutputProgramGroup"] = group;
+}
+
+std::size_t CheckContext::lineOf(std::string_view section, std::size_t index) const {
+    return script_.lineNumber(section, index).value_or(1);
+}
+
+std::size_t CheckContext::keyLine(std::string_view section, std::string_view key) const {
+    if (const auto index = script_.keyIndex(section, key)) return lineOf(section, *index);
+    return script_.headerLineNumber(section).value_or(1);
+}
+
+const std::string* CheckContext::value(std::string_view name) const {
+    const auto it = values_.find(std::string(name));
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+std::string CheckContext::expand(std::string_view text) const {
+    return expandReferences(text, [this](std::string_view name) { return value(name); });
+}
+
+bool CheckContext::settingIsYes(std::string_view section, std::string_view key) const {
+    return settingReadsYes(expand(script_.readText(section, key, {})));
+}
+
+bool CheckContext::scriptIsYes(std::string_view section, std::string_view key) const {
+    return scriptReadsYes(script_.readText(section, key, {}));
+}
+
+}  // namespace setup::check
