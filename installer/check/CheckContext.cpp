@@ -18,9 +18,10 @@ void storeTextNames(std::unordered_map<std::string, std::string>& values, const 
 
 CheckContext::CheckContext(const CheckInput& input, Findings& findings)
     : input_(input), findings_(findings), script_(input.scriptText) {
+    // The predefined values first, then the script's, as the installer sets them.
     for (const auto& [name, v] : typicalFolders()) values_[name] = v;
-    storeScriptValues();
     for (const auto& [name, v] : input.variables) values_[name] = v;
+    storeScriptValues();
 
     quiet_ = readUnsigned(expand(script_.readText("SETUP_INFO", "SetupType", {})), 10) == 1;
     uninstaller_ = settingIsYes("SETUP_INFO", "EnableUninstaller");
