@@ -44,7 +44,7 @@ public:
     void checkLine(std::string_view text, std::size_t line) {
         forEachReference(context_, text, [&](std::string_view name, bool known) {
             if (known || !looksLikeName(name)) return;
-            std::string message = "%" + std::string(name) + "% names no value: it stays in the text as it is";
+            std::string message = std::string("%").append(name) + "% names no value: it stays in the text as it is";
             if (const auto meant = nearMiss(name, knownNames())) message += "; did you mean %" + std::string(*meant) + "%?";
             context_.findings().error(context_.scriptLabel(), line, "unknown-variable", message);
         });

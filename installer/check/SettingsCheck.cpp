@@ -44,9 +44,9 @@ void checkYesNo(CheckContext& context, const ScriptSection& section, const Scrip
     const bool settingRule = key.rule == YesNoRule::setting;
     const bool reads = settingRule ? settingReadsYes(value) : scriptReadsYes(value);
     const std::string ruleText = settingRule
-                                     ? "[" + std::string(section.name) + "] " + key.key +
+                                     ? std::string("[").append(section.name) + "] " + key.key +
                                            " is yes only when it starts with Y, y or 1 (write Yes)"
-                                     : "[" + std::string(section.name) + "] " + key.key +
+                                     : std::string("[").append(section.name) + "] " + key.key +
                                            " is yes only for yes or true in any letter case or a leading 1 (write True)";
     const Look look = lookOf(value);
     auto& findings = context.findings();

@@ -99,7 +99,8 @@ private:
         systemFolders_.emplace(folder, name);
         // The folders above it exist too.
         for (std::size_t at = folder.find('\\'); at != std::string::npos; at = folder.find('\\', at + 1))
-            existingFolders_.insert(folder.substr(0, at));
+            systemAncestors_.insert(folder.substr(0, at));
+        existingFolders_.insert(systemAncestors_.begin(), systemAncestors_.end());
         existingFolders_.insert(folder);
     }
 
@@ -111,7 +112,7 @@ private:
     std::optional<std::string> systemFolderName(const std::string& folder) const {
         if (folder.size() <= 2 && hasDriveLetter(folder)) return "a drive root";
         if (const auto it = systemFolders_.find(folder); it != systemFolders_.end()) return "%" + it->second + "%";
-        if (existingFolders_.count(folder)) return "a folder above the system's own folders";
+        if (systemAncestors_.count(folder)) return "a folder above the system's own folders";
         return std::nullopt;
     }
 
@@ -201,7 +202,7 @@ private:
         if (reg.kind != RegistryRecord::Kind::key) return;
         if (uninstaller && sharedKeys_.count(key))
             context_.findings().error(context_.scriptLabel(), record.line, "shared-registry-key",
-                                      "\"" + std::string(nameOf(*reg.root)) + "\\" + reg.subKey +
+                                      std::string("\"").append(nameOf(*reg.root)) + "\\" + reg.subKey +
                                           "\" is a key Windows and other programs share: an uninstaller would take "
                                           "it for the product's own and remove it");
         // Every level of the key is made; only the key itself is listed.
@@ -225,7 +226,8 @@ private:
 
     CheckContext& context_;
     std::map<std::string, std::string> systemFolders_;  // lowered path -> variable name
-    std::unordered_set<std::string> existingFolders_;   // lowered
+    std::unordered_set<std::string> systemAncestors_;  // lowered: the folders above those
+    std::unordered_set<std::string> existingFolders_;  // lowered: those, and what the records make
     std::unordered_set<std::string> existingKeys_;      // "ROOT\lowered sub-key"
     std::unordered_set<std::string> sharedKeys_;       // "ROOT\lowered sub-key"
     std::unordered_map<std::string, std::size_t> destinations_;

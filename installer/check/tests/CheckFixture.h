@@ -54,8 +54,11 @@ inline std::vector<std::string> cleanScript() {
         "x,tool.exe,%AppDir%\\tool.exe,0,0,0",
         "x,docs/readme.txt,%AppDir%\\readme.txt,32,3,0",
         "x,lib.dll,%WinSysDir%\\acmelib.dll,4,1,0",
+        "x,docs/readme.txt,%AppDir%\\Help\\readme.txt,0,0,0",
         "[FONT_FILES]",
         "x,acme.ttf,%FontsDir%\\acme.ttf,0,0,0,Acme Sans",
+        "[SHORTCUT_FOLDERS]",
+        "%AppDir%\\Help",  // made already by the file above: not listed again, and no system folder
         "[REGISTRY_ENTRIES]",
         "key,HKLM,Software\\Acme",
         "key,HKLM,Software\\Acme\\Tool",
