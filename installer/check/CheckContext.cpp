@@ -7,6 +7,8 @@
 #include "installer/core/TextNumbers.h"
 #include "installer/core/YesNoRules.h"
 
+#include <algorithm>
+
 namespace setup::check {
 namespace {
 
@@ -69,6 +71,13 @@ std::size_t CheckContext::keyLine(std::string_view section, std::string_view key
 const std::string* CheckContext::value(std::string_view name) const {
     const auto it = values_.find(std::string(name));
     return it == values_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string_view> CheckContext::knownNames() const {
+    std::vector<std::string_view> names;
+    for (const auto& [name, v] : values_) names.push_back(name);
+    std::sort(names.begin(), names.end());  // a stable choice among equally near names
+    return names;
 }
 
 std::string CheckContext::expand(std::string_view text) const {

@@ -44,6 +44,8 @@ public:
     // (typical folders, the script's stored values); null when it has none.
     const std::string* value(std::string_view name) const;
     bool isKnownName(std::string_view name) const { return value(name) != nullptr; }
+    // Every name that has a value, for "did you mean".
+    std::vector<std::string_view> knownNames() const;
     // %Name% references replaced by those values.
     std::string expand(std::string_view text) const;
     // A stored setting read with its yes/no rule ("DIALOGS" flags and the like).

@@ -6,12 +6,20 @@
 
 #include "installer/core/LanguageList.h"
 #include "installer/core/PageTexts.h"
+#include "installer/core/ScriptKeys.h"
 #include "installer/engine/records/RecordLayouts.h"
 
 #include <set>
 
 namespace setup::check {
 namespace {
+
+// The "DIALOGS" key stored under a page's flag name ("DlgWelcomeDialog").
+std::string dialogsKeyOf(std::string_view flagName) {
+    for (const ScriptKey& k : dialogFlagKeys())
+        if (flagName == k.storedAs) return k.key;
+    return {};
+}
 
 struct TextGroup {
     const TextSection* section;
@@ -53,10 +61,9 @@ private:
     void collectShownTexts() {
         if (!context_.quiet()) {
             for (int slot = languagePage; slot <= startPageSlot; ++slot) {
-                const std::string flag(pageFlagName(slot));
-                if (!context_.settingIsYes("DIALOGS", flag.substr(3)))  // "DlgWelcomeDialog" is DIALOGS' WelcomeDialog
-                    continue;
-                for (const TextSection& section : pageTextSections(slot)) show(section, flag.substr(3) + " is on");
+                const std::string key = dialogsKeyOf(pageFlagName(slot));
+                if (!context_.settingIsYes("DIALOGS", key)) continue;
+                for (const TextSection& section : pageTextSections(slot)) show(section, key + " is on");
                 anyPage_ = true;
             }
             if (context_.settingIsYes("DIALOGS", "FinishDialog")) {

@@ -103,16 +103,7 @@ private:
     }
 
     const std::vector<std::string_view>& knownNames() {
-        if (names_.empty()) {
-            for (const auto& [name, v] : context_.input().variables) names_.push_back(name);
-            for (const ScriptSection& s : scriptSettingsSections())
-                for (const ScriptKey& k : s.keys)
-                    if (*k.storedAs) names_.push_back(k.storedAs);
-            for (const std::string_view n : {"ProgramFiles", "AppDir", "WinDir", "WinSysDir", "SetupDir", "SourceDir",
-                                             "StartMenuPrograms", "OutputProgramGroup", "AppSCFolder", "Desktop",
-                                             "CommonFiles", "FontsDir", "TempDir", "DefaultDirectoryName"})
-                names_.push_back(n);
-        }
+        if (names_.empty()) names_ = context_.knownNames();
         return names_;
     }
 
