@@ -16,12 +16,33 @@ void storeTextNames(std::unordered_map<std::string, std::string>& values, const 
     for (const TextKey& k : section.keys) values.try_emplace(k.storedAs);
 }
 
+// What every check starts from: the typical folders and the names of the
+// language texts, whose values are not the script's concern. Made once.
+const std::unordered_map<std::string, std::string>& startingValues() {
+    static const auto values = [] {
+        std::unordered_map<std::string, std::string> v;
+        for (const auto& [name, folder] : typicalFolders()) v[name] = folder;
+        for (int slot = languagePage; slot <= processPage; ++slot)
+            for (const TextSection& section : pageTextSections(slot)) storeTextNames(v, section);
+        for (const TextSection* section :
+             {&characterSetTexts(), &reinstallTexts(), &fileInUseTexts(), &exitSetupTexts()})
+            storeTextNames(v, *section);
+        const FinishTexts& finish = finishTexts();
+        storeTextNames(v, finish.texts);
+        storeTextNames(v, finish.buttons);
+        v.try_emplace(finish.viewReadme.storedAs);
+        v.try_emplace(finish.runApplication.storedAs);
+        return v;
+    }();
+    return values;
+}
+
 }  // namespace
 
 CheckContext::CheckContext(const CheckInput& input, Findings& findings)
     : input_(input), findings_(findings), script_(input.scriptText) {
-    // The predefined values first, then the script's, as the installer sets them.
-    for (const auto& [name, v] : typicalFolders()) values_[name] = v;
+    // The predefined values first, then the script's, as the installer sets
+    // them; values_ holds what differs from the starting values.
     for (const auto& [name, v] : input.variables) values_[name] = v;
     storeScriptValues();
 
@@ -31,22 +52,12 @@ CheckContext::CheckContext(const CheckInput& input, Findings& findings)
 
 void CheckContext::storeScriptValues() {
     // Every name the loading may store, so that a reference to one counts
-    // as known; the language texts' values are not the script's concern.
+    // as known.
     for (const ScriptSection& section : scriptSettingsSections())
         for (const ScriptKey& k : section.keys)
             if (*k.storedAs) values_[k.storedAs] = script_.readText(section.name, k.key, {});
     if (values_["TextLogFileFormat"].empty() && !script_.keyIndex("SETUP_INFO", "TextLogFileFormat"))
         values_["TextLogFileFormat"] = "No";
-
-    for (int slot = languagePage; slot <= processPage; ++slot)
-        for (const TextSection& section : pageTextSections(slot)) storeTextNames(values_, section);
-    for (const TextSection* section : {&characterSetTexts(), &reinstallTexts(), &fileInUseTexts(), &exitSetupTexts()})
-        storeTextNames(values_, *section);
-    const FinishTexts& finish = finishTexts();
-    storeTextNames(values_, finish.texts);
-    storeTextNames(values_, finish.buttons);
-    values_.try_emplace(finish.viewReadme.storedAs);
-    values_.try_emplace(finish.runApplication.storedAs);
 
     // Expanded once at load, as the installer does.
     appDir_ = expand(values_["DefaultInstallationPath"]);
@@ -69,14 +80,19 @@ std::size_t CheckContext::keyLine(std::string_view section, std::string_view key
 }
 
 const std::string* CheckContext::value(std::string_view name) const {
-    const auto it = values_.find(std::string(name));
-    return it == values_.end() ? nullptr : &it->second;
+    const std::string key(name);
+    if (const auto it = values_.find(key); it != values_.end()) return &it->second;
+    const auto& starting = startingValues();
+    const auto it = starting.find(key);
+    return it == starting.end() ? nullptr : &it->second;
 }
 
 std::vector<std::string_view> CheckContext::knownNames() const {
     std::vector<std::string_view> names;
     for (const auto& [name, v] : values_) names.push_back(name);
-    std::sort(names.begin(), names.end());  // a stable choice among equally near names
+    for (const auto& [name, v] : startingValues()) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());  // a stable choice among equally near names
     return names;
 }
 

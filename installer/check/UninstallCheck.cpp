@@ -61,16 +61,24 @@ constexpr std::string_view sharedClassesKeys[] = {
     "exefile", "txtfile", "htmlfile", ".exe", ".txt", ".htm", ".html", ".dll", ".ini", ".bat",
 };
 
+// "ROOT\lowered sub-key" of each shared key.
+const std::unordered_set<std::string>& sharedKeys() {
+    static const auto keys = [] {
+        std::unordered_set<std::string> k;
+        for (const std::string_view key : sharedKeyPaths)
+            for (const char* root : {"HKLM\\", "HKCU\\"}) k.insert(root + std::string(key));
+        for (const std::string_view key : sharedClassesKeys) k.insert("HKCR\\" + std::string(key));
+        return k;
+    }();
+    return keys;
+}
+
 class UninstallCheck {
 public:
     explicit UninstallCheck(CheckContext& context) : context_(context) {
         for (const std::string_view name : systemFolderNames())
             if (const std::string* folder = context.value(name); folder && !folder->empty())
                 addExistingFolder(lowered(withoutTrailingBackslash(*folder)), name);
-        for (const std::string_view key : sharedKeyPaths)
-            for (const char* root : {"HKLM\\", "HKCU\\"}) sharedKeys_.insert(root + std::string(key));
-        for (const std::string_view key : sharedClassesKeys) sharedKeys_.insert("HKCR\\" + std::string(key));
-        existingKeys_.insert(sharedKeys_.begin(), sharedKeys_.end());
     }
 
     void run() {
@@ -193,21 +201,22 @@ private:
         const std::size_t rootEnd = written.find('\\');
         const std::string key = written.substr(0, rootEnd) + lowered(written.substr(rootEnd));
         if (reg.kind == RegistryRecord::Kind::value) {
-            if (!existingKeys_.count(key))
+            if (!keyExists(key))
                 context_.findings().warning(context_.scriptLabel(), record.line, "value-key-missing",
                                             "no key record makes \"" + std::string(nameOf(*reg.root)) + "\\" +
                                                 reg.subKey + "\" before this line, and a value never creates its key");
             return;
         }
         if (reg.kind != RegistryRecord::Kind::key) return;
-        if (uninstaller && sharedKeys_.count(key))
+        if (uninstaller && sharedKeys().count(key))
             context_.findings().error(context_.scriptLabel(), record.line, "shared-registry-key",
                                       std::string("\"").append(nameOf(*reg.root)) + "\\" + reg.subKey +
                                           "\" is a key Windows and other programs share: an uninstaller would take "
                                           "it for the product's own and remove it");
         // Every level of the key is made; only the key itself is listed.
         for (std::size_t at = key.find('\\', key.find('\\') + 1); at != std::string::npos; at = key.find('\\', at + 1)) {
-            if (existingKeys_.insert(key.substr(0, at)).second && uninstaller)
+            const std::string level = key.substr(0, at);
+            if (!keyExists(level) && existingKeys_.insert(level).second && uninstaller)
                 context_.findings().warning(context_.scriptLabel(), record.line, "key-not-recorded",
                                             "the key \"" + written.substr(0, at) +
                                                 "\" is made for this key but not listed in setup.log, so it stays "
@@ -224,12 +233,13 @@ private:
             existingKeys_.insert(key);
     }
 
+    bool keyExists(const std::string& key) const { return existingKeys_.count(key) || sharedKeys().count(key); }
+
     CheckContext& context_;
     std::map<std::string, std::string> systemFolders_;  // lowered path -> variable name
     std::unordered_set<std::string> systemAncestors_;  // lowered: the folders above those
     std::unordered_set<std::string> existingFolders_;  // lowered: those, and what the records make
-    std::unordered_set<std::string> existingKeys_;      // "ROOT\lowered sub-key"
-    std::unordered_set<std::string> sharedKeys_;       // "ROOT\lowered sub-key"
+    std::unordered_set<std::string> existingKeys_;      // "ROOT\lowered sub-key" made by the records
     std::unordered_map<std::string, std::size_t> destinations_;
 };
 
