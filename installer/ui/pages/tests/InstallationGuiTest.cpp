@@ -4,6 +4,8 @@
 // control ids; the files, setup.log, error.log and the registry afterwards.
 #include "common/win32/Handles.h"
 #include "common/win32/WideText.h"
+#include "installer/check/DiskInput.h"
+#include "installer/check/ScriptChecker.h"
 #include "installer/engine/files/tests/FileInstallTesting.h"
 #include "installer/files/tests/TempFolder.h"
 #include "testsupport/CrlfText.h"
@@ -18,6 +20,7 @@
 #include <cctype>
 #include <cstdio>
 #include <set>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -186,7 +189,23 @@ protected:
                          "DefaultInstallationPath=" + appDir, "AddRemoveProgramsDescription=Driver Test 1.0"}) +
                        setupInfo + sections));
     }
+    // The checker finds in the fixture only the faults the test means, so
+    // what Setup.exe does is tested on the script the test intends.
+    void expectOnlyIntendedFaults() {
+        check::Options options;
+        options.target = install;
+        auto input = check::readDiskInput(options);
+        ASSERT_TRUE(std::holds_alternative<check::CheckInput>(input)) << std::get<std::string>(input);
+        std::multiset<std::string> errors;
+        std::string report;
+        for (const check::Finding& f : check::checkScript(std::get<check::CheckInput>(input))) {
+            report += std::to_string(f.line) + ": " + f.code + ": " + f.text + "\n";
+            if (f.severity == check::Severity::error) errors.insert(f.code);
+        }
+        EXPECT_EQ(errors, intendedFaults) << report;
+    }
     std::unique_ptr<ChildProcess> startSetup() {
+        expectOnlyIntendedFaults();
         auto setup = std::make_unique<ChildProcess>(wide(install + "\\Setup.exe"), L"",
                                                     wide(install));
         EXPECT_TRUE(setup->started());
@@ -216,6 +235,7 @@ protected:
     testing::TempFolder folder;
     std::string install, payload, appDir;
     std::vector<std::string> members;
+    std::multiset<std::string> intendedFaults;  // codes of the checker's errors
 };
 
 TEST_F(InstallationTest, AQuietInstallationInstallsEverythingShowsItsProgressAndWritesBothLogs) {
@@ -237,6 +257,7 @@ TEST_F(InstallationTest, AQuietInstallationInstallsEverythingShowsItsProgressAnd
         }
     }
     makeArchive();
+    intendedFaults = {"registry-root"};  // and a value whose key is missing, which is only a warning
     script("[APPLICATION_FOLDERS]\r\n%AppDir%\\data\r\n"
            "[APPLICATION_FILES]\r\n" + fileRecords +
            "[REGISTRY_ENTRIES]\r\n"
@@ -530,6 +551,7 @@ TEST_F(InstallationTest, ImitationInstallsNothingRunsTheAfterInstallCommandAndAs
 TEST_F(InstallationTest, WithoutTheUninstallerThereIsNoEntryAndNoLogButErrorLogIsWritten) {
     textMember("a.txt", "a");
     makeArchive();
+    intendedFaults = {"registry-root"};
     script("[APPLICATION_FILES]\r\n1,a.txt,%AppDir%\\a.txt,0,0,0\r\n[REGISTRY_ENTRIES]\r\nkey,HKXX,A\r\n",
            "EnableUninstaller=No\r\n");
     auto setup = startSetup();
@@ -666,8 +688,10 @@ TEST_P(FailedInstallationTest, EndsWithOneMessageBoxAndExitCodeMinusOne) {
     const FailureCase& c = GetParam();
     textMember("a.txt", "a");
     makeArchive();
+    intendedFaults = {"registry-root"};
     if (c.damagedArchive) {
         EXPECT_TRUE(testing::writeFile(install + "\\setup.zip", "this is not a zip archive"));
+        intendedFaults.insert("no-archive");
     }
     if (c.errorLogIsAFolder) {
         ::CreateDirectoryA(appDir.c_str(), nullptr);
