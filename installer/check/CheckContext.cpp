@@ -96,8 +96,8 @@ std::vector<std::string_view> CheckContext::knownNames() const {
     return names;
 }
 
-std::string CheckContext::expand(std::string_view text) const {
-    return expandReferences(text, [this](std::string_view name) { return value(name); });
+std::string CheckContext::expand(std::string_view text, char valueComma) const {
+    return expandReferences(text, [this](std::string_view name) { return value(name); }, valueComma);
 }
 
 bool CheckContext::settingIsYes(std::string_view section, std::string_view key) const {

@@ -17,7 +17,8 @@
 namespace setup::check {
 
 // A record line as the installation applies it: markers replaced and
-// references expanded with the check's values.
+// references expanded with the check's values, their commas carried apart
+// from the line's own.
 struct ScriptRecord {
     std::size_t section;  // index into installSections
     std::size_t line;
@@ -46,8 +47,9 @@ public:
     bool isKnownName(std::string_view name) const { return value(name) != nullptr; }
     // Every name that has a value, for "did you mean".
     std::vector<std::string_view> knownNames() const;
-    // %Name% references replaced by those values.
-    std::string expand(std::string_view text) const;
+    // %Name% references replaced by those values; the commas the values
+    // bring in become valueComma (record lines keep them inside their field).
+    std::string expand(std::string_view text, char valueComma = ',') const;
     // A stored setting read with its yes/no rule ("DIALOGS" flags and the like).
     bool settingIsYes(std::string_view section, std::string_view key) const;
     bool scriptIsYes(std::string_view section, std::string_view key) const;

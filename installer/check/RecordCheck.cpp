@@ -49,7 +49,7 @@ public:
             const InstallSection& section = installSections[s];
             for (std::size_t i = 0, n = script.lineCount(section.name); i < n; ++i) {
                 ScriptRecord record{s, context_.lineOf(section.name, i),
-                                    context_.expand(*script.line(section.name, i, true))};
+                                    context_.expand(*script.line(section.name, i, true), substitutedComma)};
                 check(section, record);
                 context_.records().push_back(std::move(record));
             }

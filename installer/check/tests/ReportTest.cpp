@@ -125,6 +125,13 @@ TEST(ReportTest, OtherFolderValuesChangeWhatFits) {
     EXPECT_EQ(parseVariablesFile("A=1\nno equals\n").badLine, 2u);
 }
 
+TEST(ReportTest, ACommaInAnExpandedValueStaysInsideItsField) {
+    TestCd cd;
+    cd.script[8] = "DefaultInstallationPath=%ProgramFiles%\\Acme, Ltd\\Tool";
+    const auto findings = cd.check();
+    EXPECT_TRUE(findings.empty()) << findings.front().code << ": " << findings.front().text;
+}
+
 TEST(ReportTest, TheStartLanguageCanBeChosen) {
     TestCd cd;
     cd.files["french.dat"] = cd.files["english.dat"];
