@@ -99,6 +99,10 @@ def write_setup_folder(install, payload, names, target_win):
         f.write(script.encode())
     with open(os.path.join(install, "English.dat"), "wb") as f:
         f.write(b"[FONT]\r\nCHARSET=0\r\n[STRINGS]\r\n1=Setup\r\n[UNINSTALL_DIALOG]\r\nTitle=Remove\r\n")
+    # The script is checked as every script for a CD is, when the checker is built.
+    checker = os.path.join(TOP, "build", "native", "installer", "check", "setupcheck")
+    if os.path.exists(checker) and subprocess.run([checker, install]).returncode >= 2:
+        sys.exit("the benchmark's Setup.ini has errors")
 
 
 def make_nsis(folder, payload, names, silent):
