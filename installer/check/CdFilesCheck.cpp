@@ -3,7 +3,7 @@
 // nothing tells the user why.
 #include "installer/check/CheckContext.h"
 
-#include "installer/engine/files/PathText.h"
+#include "installer/files/PathText.h"
 
 #include <algorithm>
 #include <cctype>

@@ -5,7 +5,7 @@
 #include "installer/core/NearMiss.h"
 #include "installer/core/TextNumbers.h"
 #include "installer/engine/driver/InstallSections.h"
-#include "installer/engine/files/PathText.h"
+#include "installer/files/PathText.h"
 #include "installer/engine/records/RecordFields.h"
 #include "installer/engine/records/RecordLayouts.h"
 

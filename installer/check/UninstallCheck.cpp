@@ -7,7 +7,7 @@
 
 #include "installer/check/TypicalFolders.h"
 #include "installer/engine/driver/InstallSections.h"
-#include "installer/engine/files/PathText.h"
+#include "installer/files/PathText.h"
 #include "installer/engine/records/RecordLayouts.h"
 
 #include <cctype>

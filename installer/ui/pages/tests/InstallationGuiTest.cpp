@@ -4,8 +4,6 @@
 // control ids; the files, setup.log, error.log and the registry afterwards.
 #include "common/win32/Handles.h"
 #include "common/win32/WideText.h"
-#include "installer/check/DiskInput.h"
-#include "installer/check/ScriptChecker.h"
 #include "installer/engine/files/tests/FileInstallTesting.h"
 #include "installer/files/tests/TempFolder.h"
 #include "testsupport/CrlfText.h"
@@ -20,7 +18,7 @@
 #include <cctype>
 #include <cstdio>
 #include <set>
-#include <variant>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -189,18 +187,36 @@ protected:
                          "DefaultInstallationPath=" + appDir, "AddRemoveProgramsDescription=Driver Test 1.0"}) +
                        setupInfo + sections));
     }
-    // The checker finds in the fixture only the faults the test means, so
+    // setupcheck finds in the fixture only the faults the test means, so
     // what Setup.exe does is tested on the script the test intends.
     void expectOnlyIntendedFaults() {
-        check::Options options;
-        options.target = install;
-        auto input = check::readDiskInput(options);
-        ASSERT_TRUE(std::holds_alternative<check::CheckInput>(input)) << std::get<std::string>(input);
+        const std::string reportPath = folder.path() + "\\setupcheck.txt";
+        {
+            SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+            const win32::UniqueFileHandle report(::CreateFileA(reportPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                                                               &inherited, CREATE_ALWAYS, 0, nullptr));
+            ASSERT_TRUE(report);
+            STARTUPINFOA startup{};
+            startup.cb = sizeof startup;
+            startup.dwFlags = STARTF_USESTDHANDLES;
+            startup.hStdOutput = report.get();
+            startup.hStdError = report.get();
+            std::string command = std::string("\"") + SETUPCHECK_EXE + "\" \"" + install + "\"";
+            PROCESS_INFORMATION started{};
+            ASSERT_TRUE(::CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+                                         nullptr, &startup, &started));
+            const win32::UniqueKernelHandle process(started.hProcess), thread(started.hThread);
+            ASSERT_EQ(::WaitForSingleObject(process.get(), 60000), WAIT_OBJECT_0);
+        }
+        // "file:line: error: CODE: text" lines; warnings may stand.
+        const std::string report = readWhole(reportPath);
         std::multiset<std::string> errors;
-        std::string report;
-        for (const check::Finding& f : check::checkScript(std::get<check::CheckInput>(input))) {
-            report += std::to_string(f.line) + ": " + f.code + ": " + f.text + "\n";
-            if (f.severity == check::Severity::error) errors.insert(f.code);
+        std::istringstream lines(report);
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t at = line.find(": error: ");
+            if (at == std::string::npos) continue;
+            const std::size_t code = at + 9;
+            errors.insert(line.substr(code, line.find(':', code) - code));
         }
         EXPECT_EQ(errors, intendedFaults) << report;
     }
