@@ -190,6 +190,7 @@ protected:
     // setupcheck finds in the fixture only the faults the test means, so
     // what Setup.exe does is tested on the script the test intends.
     void expectOnlyIntendedFaults() {
+        DWORD checkExitCode = 0;
         const std::string reportPath = folder.path() + "\\setupcheck.txt";
         {
             SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
@@ -203,10 +204,11 @@ protected:
             startup.hStdError = report.get();
             std::string command = std::string("\"") + SETUPCHECK_EXE + "\" \"" + install + "\"";
             PROCESS_INFORMATION started{};
-            ASSERT_TRUE(::CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+            ASSERT_TRUE(::CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                          nullptr, &startup, &started));
             const win32::UniqueKernelHandle process(started.hProcess), thread(started.hThread);
             ASSERT_EQ(::WaitForSingleObject(process.get(), 60000), WAIT_OBJECT_0);
+            ::GetExitCodeProcess(process.get(), &checkExitCode);
         }
         // "file:line: error: CODE: text" lines; warnings may stand.
         const std::string report = readWhole(reportPath);
@@ -218,7 +220,7 @@ protected:
             const std::size_t code = at + 9;
             errors.insert(line.substr(code, line.find(':', code) - code));
         }
-        EXPECT_EQ(errors, intendedFaults) << report;
+        EXPECT_EQ(errors, intendedFaults) << "setupcheck exit code " << checkExitCode << "\n" << report;
     }
     std::unique_ptr<ChildProcess> startSetup() {
         expectOnlyIntendedFaults();
@@ -507,6 +509,7 @@ TEST_F(InstallationTest, AFailureReportedWhileExitSetupIsOpenIsShownBeforeTheRes
     EXPECT_TRUE(testing::writeFile(appFile("held.dll"), "old"));
     testing::FileHolder holder(appFile("held.dll"), testing::shareLikeARunningImage);
     ASSERT_TRUE(holder.holding());
+    intendedFaults = {"registry-root"};
     script("[APPLICATION_FILES]\r\n1,a.txt,%AppDir%\\a.txt,0,0,0\r\n1,held.dll,%AppDir%\\held.dll,32,0,0\r\n"
            "[REGISTRY_ENTRIES]\r\nkey,HKXX,A\r\n");
 
