@@ -211,7 +211,7 @@ protected:
             ::GetExitCodeProcess(process.get(), &checkExitCode);
         }
         // "file:line: error: CODE: text" lines; warnings may stand.
-        const std::string report = readWhole(reportPath);
+        const std::string report = testing::readFile(reportPath);
         std::multiset<std::string> errors;
         std::istringstream lines(report);
         for (std::string line; std::getline(lines, line);) {
